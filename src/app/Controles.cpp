@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QValidator>
@@ -82,9 +84,30 @@ void TFormulario::showEvent(QShowEvent* evento)
     QWidget::showEvent(evento);
 }
 
+namespace {
+
+int Geracao = 0;
+
+} // namespace
+
+void EsquecerFiguras()
+{
+    ++Geracao;
+}
+
+int GeracaoFiguras()
+{
+    return Geracao;
+}
+
 QPixmap CarregarFigura(const QString& caminho)
 {
     static QHash<QString, QPixmap> cache;
+    static int geracao = Geracao;
+    if (geracao != Geracao) {
+        cache.clear();
+        geracao = Geracao;
+    }
     const auto achada = cache.constFind(caminho);
     if (achada != cache.constEnd())
         return *achada;
@@ -224,4 +247,10 @@ QLabel* CriarRotulo(QWidget* pai, const QString& nome, QRect lugar, const QStrin
     rotulo->setObjectName(nome);
     rotulo->setGeometry(lugar);
     return rotulo;
+}
+
+void AcrescentarLinha(QPlainTextEdit* memo, const QString& linha)
+{
+    memo->appendPlainText(linha);
+    memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
 }
