@@ -254,3 +254,13 @@ void AcrescentarLinha(QPlainTextEdit* memo, const QString& linha)
     memo->appendPlainText(linha);
     memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
 }
+
+void PintarRotulo(QLabel* rotulo, const QColor& texto, const QColor& fundo)
+{
+    QPalette paleta = rotulo->palette();
+    paleta.setColor(QPalette::WindowText, texto);
+    if (fundo.isValid())
+        paleta.setColor(QPalette::Window, fundo);
+    rotulo->setPalette(paleta);
+    rotulo->setAutoFillBackground(fundo.isValid());
+}

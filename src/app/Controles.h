@@ -113,5 +113,9 @@ class QPlainTextEdit;
 /// Appends a line to a read-only chat memo and keeps the newest line in view.
 void AcrescentarLinha(QPlainTextEdit* memo, const QString& linha);
 
+/// Text colour of a label, and its background when valid (painted through the palette: style sheets
+/// make every paint of the window slower).
+void PintarRotulo(QLabel* rotulo, const QColor& texto, const QColor& fundo = QColor());
+
 /// A label at its place with its text.
 QLabel* CriarRotulo(QWidget* pai, const QString& nome, QRect lugar, const QString& texto = {});

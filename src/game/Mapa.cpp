@@ -21,6 +21,8 @@
 #include "media/Radio.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTreeWidget>
@@ -49,7 +51,7 @@ QLabel* Rotulo(QWidget* pai, const char* nome, QRect lugar, const QString& texto
 {
     QLabel* rotulo = CriarRotulo(pai, QString::fromLatin1(nome), lugar, texto);
     rotulo->setFont(fonte);
-    rotulo->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(cor)));
+    PintarRotulo(rotulo, QColor(QLatin1String(cor)));
     return rotulo;
 }
 
@@ -73,17 +75,19 @@ TFrMapa::TFrMapa()
     : TFormulario(QStringLiteral("TFrMapa"), QStringLiteral("Velmor - Jogo - v2.0"), 1011, 700,
         Botoes::MinimizarFechar, TPosicao::CantoSuperiorEsquerdo)
 {
-    setStyleSheet(QStringLiteral("TFrMapa { background: #808080; }"));
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    setPalette(paleta);
+    setAutoFillBackground(true);
     Image1 = Figura(this, QStringLiteral("Image1"), QRect(0, 1, 1010, 700));
     Image1->setCursor(Qt::CrossCursor);
     Image1->setContextMenuPolicy(Qt::CustomContextMenu);
     for (int n = 1; n <= NumeroTerritorios; ++n) {
-        TImagem* pais = Figura(this, QStringLiteral("Pais") + FormatarDoisDigitos(n), QRect(LugarPais[n - 1], QSize(32, 32)));
+        auto* pais = new TMarcadorPais(this, QStringLiteral("Pais") + FormatarDoisDigitos(n), QRect(LugarPais[n - 1], QSize(32, 32)));
         pais->Tag = n;
-        pais->DefinirMaozinha(true);
         pais->setToolTip(n == 31 ? QStringLiteral("O. Médio") : EstadoJogo.Pais(n).Nome.trimmed());
-        connect(pais, &TImagem::Clique, this, [this, pais] { CliquePais(pais->Tag); });
-        connect(pais, &TImagem::MouseSolto, this, [this](Qt::MouseButton botao, QPoint) { Pais01MouseUp(botao); });
+        connect(pais, &TMarcadorPais::Clique, this, [this, pais] { CliquePais(pais->Tag); });
+        connect(pais, &TMarcadorPais::MouseSolto, this, &TFrMapa::Pais01MouseUp);
         Paises[size_t(n - 1)] = pais;
     }
     CriarPainelDireito();
@@ -130,7 +134,8 @@ void TFrMapa::CriarPainelDireito()
     const QFont amarela12 = FontePixels(QStringLiteral("Tahoma"), 12);
     const QFont amarela13 = FontePixels(QStringLiteral("Tahoma"), 13);
     Label8 = Rotulo(this, "Label8", QRect(832, 64, 118, 20), {}, FontePixels(QStringLiteral("Tahoma"), 16, true), "yellow");
-    Label8->setStyleSheet(QStringLiteral("color: yellow; background: #808000; padding-left: 2px;"));
+    PintarRotulo(Label8, Qt::yellow, QColor(0x80, 0x80, 0x00));
+    Label8->setIndent(2);
     TempoJogo = Rotulo(this, "TempoJogo", QRect(951, 64, 52, 20), QStringLiteral("--:--"),
         FontePixels(QStringLiteral("Tahoma"), 16, true), "white");
     for (int k = 1; k <= NumeroCores; ++k) {
@@ -383,7 +388,7 @@ void TFrMapa::closeEvent(QCloseEvent* evento)
     evento->accept();
 }
 
-TImagem* TFrMapa::ImagemPais(int n) const
+TMarcadorPais* TFrMapa::ImagemPais(int n) const
 {
     return TerritorioValido(n) ? Paises[size_t(n - 1)] : nullptr;
 }
@@ -410,9 +415,71 @@ void TFrMapa::RedesenharPais(int n)
     const TPais& pais = EstadoJogo.Pais(n);
     const int cor = DonoDe(n);
     const int tipo = CorValida(cor) ? InteiroLeniente(EstadoJogo.TipoTropa[size_t(cor - 1)]) : 0;
-    const QImage marcador = DesenharMarcador(CorValida(cor) ? cor : 0, tipo, ExercitosDe(n), pais.Marca);
-    if (TImagem* controle = ImagemPais(n))
-        controle->DefinirFigura(QPixmap::fromImage(marcador));
+    const QPixmap marcador = MarcadorPronto(CorValida(cor) ? cor : 0, tipo, ExercitosDe(n), pais.Marca);
+    const QPixmap sobreOMapa = SobreOMapa(n, marcador);
+    ImagemPais(n)->DefinirFigura(sobreOMapa.isNull() ? marcador : sobreOMapa, !sobreOMapa.isNull());
+}
+
+QPixmap TFrMapa::SobreOMapa(int n, const QPixmap& marcador)
+{
+    const QPixmap mapa = Image1->pixmap();
+    const QRect lugar = ImagemPais(n)->geometry().translated(-Image1->pos());
+    if (mapa.isNull() || !mapa.rect().contains(lugar))
+        return {};
+    if (mapa.cacheKey() != FChaveDoMapa) {
+        for (auto& feitos : FSobreOMapa)
+            feitos.clear();
+        FChaveDoMapa = mapa.cacheKey();
+    }
+    QHash<qint64, QPixmap>& feitos = FSobreOMapa[size_t(n - 1)];
+    if (feitos.size() > 256)
+        feitos.clear();
+    const qint64 chave = marcador.cacheKey();
+    const auto achado = feitos.constFind(chave);
+    if (achado != feitos.constEnd())
+        return *achado;
+    QPixmap composto = mapa.copy(lugar);
+    QPainter pintor(&composto);
+    pintor.drawPixmap(0, 0, marcador);
+    pintor.end();
+    return *feitos.insert(chave, composto);
+}
+
+TMarcadorPais::TMarcadorPais(QWidget* pai, const QString& nome, QRect lugar)
+    : QWidget(pai)
+{
+    setObjectName(nome);
+    setGeometry(lugar);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TMarcadorPais::DefinirFigura(const QPixmap& figura, bool opaca)
+{
+    if (figura.cacheKey() == FFigura.cacheKey())
+        return;
+    FFigura = figura;
+    setAttribute(Qt::WA_OpaquePaintEvent, opaca);
+    update();
+}
+
+void TMarcadorPais::paintEvent(QPaintEvent*)
+{
+    QPainter pintor(this);
+    pintor.drawPixmap(0, 0, FFigura);
+}
+
+void TMarcadorPais::mousePressEvent(QMouseEvent* evento)
+{
+    FPressionado = evento->button() == Qt::LeftButton;
+}
+
+void TMarcadorPais::mouseReleaseEvent(QMouseEvent* evento)
+{
+    const bool clique = FPressionado && evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint());
+    FPressionado = false;
+    emit MouseSolto(evento->button());
+    if (clique)
+        emit Clique();
 }
 
 int TFrMapa::ExercitosPorClique() const
@@ -426,8 +493,7 @@ int TFrMapa::ExercitosPorClique() const
 void TFrMapa::PintarSeletor(int indice, bool amarelo)
 {
     FSeletorAmarelo[size_t(indice)] = amarelo;
-    Seletor[size_t(indice)]->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(amarelo ? QStringLiteral("yellow") : QStringLiteral("black")));
+    PintarRotulo(Seletor[size_t(indice)], amarelo ? QColor(Qt::yellow) : QColor(Qt::black));
 }
 
 void TFrMapa::LimparSeletor()

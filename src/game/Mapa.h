@@ -10,7 +10,34 @@
 #include <QProgressBar>
 #include <QSlider>
 
+#include <QHash>
+
 #include <array>
+
+/// A territory's marker over the map: its picture, its number in Tag, its clicks. It paints its picture
+/// alone, without style or frame: a whole-board update repaints 42 of them.
+class TMarcadorPais : public QWidget {
+    Q_OBJECT
+public:
+    TMarcadorPais(QWidget* pai, const QString& nome, QRect lugar);
+    int Tag = 0;
+    /// A picture with the map already under it is opaque: the map needs no painting below it.
+    void DefinirFigura(const QPixmap& figura, bool opaca);
+    const QPixmap& Figura() const { return FFigura; }
+
+signals:
+    void Clique();
+    void MouseSolto(Qt::MouseButton botao);
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+
+private:
+    QPixmap FFigura;
+    bool FPressionado = false;
+};
 
 class TFrMapa : public TFormulario {
     Q_OBJECT
@@ -23,7 +50,7 @@ public:
     /// Redraws the marker of territory n (1..42) and the six territory counters.
     void RedesenharPais(int n);
     /// The marker control of territory n (1..42), nullptr outside.
-    TImagem* ImagemPais(int n) const;
+    TMarcadorPais* ImagemPais(int n) const;
     /// 1, 5, 10 or 25: the selector's choice.
     int ExercitosPorClique() const;
     void LimparSeletor();
@@ -48,7 +75,7 @@ public:
     void MoveMsgTimer();
 
     TImagem* Image1;
-    std::array<TImagem*, 42> Paises{}; ///< Pais01..Pais42
+    std::array<TMarcadorPais*, 42> Paises{}; ///< Pais01..Pais42
     QLabel* Label8;
     QLabel* TempoJogo;
     std::array<QLabel*, 6> Territorios{}; ///< TAmarelo..TVermelho
@@ -115,6 +142,11 @@ private:
     void CriarChat();
     void AtualizarContadores();
     void PintarSeletor(int indice, bool amarelo);
+    /// The marker with the map's piece under it, when the map covers its place.
+    QPixmap SobreOMapa(int n, const QPixmap& marcador);
     std::array<bool, 4> FSeletorAmarelo{};
+    /// Markers already laid on the map, per territory: their looks repeat all game long.
+    std::array<QHash<qint64, QPixmap>, 42> FSobreOMapa;
+    qint64 FChaveDoMapa = 0;
     std::array<int, 6> FContagem{};
 };

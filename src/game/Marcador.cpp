@@ -74,3 +74,18 @@ QImage DesenharMarcador(int cor, int tipo, int exercitos, const QString& fundo)
     p.drawText(caixa, Qt::AlignLeft | Qt::AlignTop, texto);
     return marcador;
 }
+
+QPixmap MarcadorPronto(int cor, int tipo, int exercitos, const QString& fundo)
+{
+    static QHash<QString, QPixmap> cache;
+    static int geracao = GeracaoFiguras();
+    if (geracao != GeracaoFiguras() || cache.size() > 4096) {
+        cache.clear();
+        geracao = GeracaoFiguras();
+    }
+    const QString chave = QStringLiteral("%1/%2/%3/%4").arg(cor).arg(tipo).arg(exercitos).arg(fundo);
+    const auto achado = cache.constFind(chave);
+    if (achado != cache.constEnd())
+        return *achado;
+    return *cache.insert(chave, QPixmap::fromImage(DesenharMarcador(cor, tipo, exercitos, fundo)));
+}

@@ -154,15 +154,14 @@ void SentarJogadores(const std::array<TAssento, 6>& assentos, int peso)
             const QColor fundo = CorBGR(CorBGRDoExercito(a.Cor));
             const bool claro = a.Cor == 1 || a.Cor == 3;
             FrMapa->Panel2->setText(NickProprio());
-            FrMapa->Panel2->setStyleSheet(QStringLiteral("color: %1; background: %2;")
-                                              .arg(claro ? QStringLiteral("black") : QStringLiteral("white"), fundo.name()));
+            PintarRotulo(FrMapa->Panel2, claro ? QColor(Qt::black) : QColor(Qt::white), fundo);
         }
         if (CorValida(a.Cor))
             FrMapa->Nome[size_t(a.Cor - 1)]->setText(a.Nick);
     }
     if (E.MinhaCor == 0) {
         FrMapa->Panel2->setText(NickProprio());
-        FrMapa->Panel2->setStyleSheet(QStringLiteral("color: white; background: #808080;"));
+        PintarRotulo(FrMapa->Panel2, Qt::white, QColor(0x80, 0x80, 0x80));
     }
 }
 

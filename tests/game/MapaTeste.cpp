@@ -60,7 +60,7 @@ TEST_F(Mapa, MarcadorComAsCoresDoDono)
         EstadoJogo.Pais(1).Dono = QString::number(c.cor);
         EstadoJogo.Pais(1).Exercitos = "5";
         FrMapa->RedesenharPais(1);
-        const auto cores = CoresOpacas(FrMapa->ImagemPais(1)->pixmap().toImage());
+        const auto cores = CoresOpacas(FrMapa->ImagemPais(1)->Figura().toImage());
         ASSERT_GE(cores.size(), 2u) << c.cor;
         EXPECT_EQ(cores[0].first, c.placa) << c.cor;
         EXPECT_EQ(cores[1].first, c.digitos) << c.cor;
@@ -76,7 +76,7 @@ TEST_F(Mapa, TabuleiroComSeisDonos)
         FrMapa->RedesenharPais(t);
     }
     for (int t = 1; t <= 42; ++t) {
-        const auto cores = CoresOpacas(FrMapa->ImagemPais(t)->pixmap().toImage());
+        const auto cores = CoresOpacas(FrMapa->ImagemPais(t)->Figura().toImage());
         const TCoresPlaca esperadas = CoresDaPlaca(t % 6 + 1);
         ASSERT_GE(cores.size(), 2u);
         EXPECT_EQ(cores[0].first, esperadas.Placa.rgb() & 0xFFFFFF) << t;

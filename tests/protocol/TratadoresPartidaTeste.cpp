@@ -91,7 +91,7 @@ TEST_F(TratadoresPartida, IniParSentaOsJogadores)
         Receber(IniPar(c.Assentos, '3'));
         EXPECT_EQ(EstadoJogo.MinhaCor, c.MinhaCor) << c.Proprio;
         EXPECT_EQ(FrMapa->Panel2->text(), QString::fromUtf8(c.Proprio));
-        EXPECT_TRUE(FrMapa->Panel2->styleSheet().contains(QString::fromLatin1(c.Fundo))) << c.Proprio;
+        EXPECT_EQ(FrMapa->Panel2->palette().color(QPalette::Window).name(), QString::fromLatin1(c.Fundo)) << c.Proprio;
         for (const auto& [cor, nick] : c.Assentos)
             EXPECT_EQ(FrMapa->Nome[size_t(cor - '1')]->text(), nick.trimmed());
     }
@@ -129,7 +129,7 @@ TEST_F(TratadoresPartida, MapJogDesenhaOTabuleiroInteiro)
     EXPECT_EQ(Exercitos(1), "123");
     EXPECT_EQ(Exercitos(2), "007"); // kept as received
     EXPECT_EQ(Marca(5), "0");
-    EXPECT_FALSE(FrMapa->ImagemPais(42)->pixmap().isNull());
+    EXPECT_FALSE(FrMapa->ImagemPais(42)->Figura().isNull());
     // Owners (t % 6) + 1, territory 1 given to colour 1 and 2 to nobody.
     const QStringList contagens{"08", "06", "06", "07", "07", "07"};
     for (size_t i = 0; i < 6; ++i)
