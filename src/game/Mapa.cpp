@@ -115,9 +115,15 @@ TFrMapa::TFrMapa()
     MoveMsg = new TTemporizador(this, QStringLiteral("MoveMsg"), 50);
     connect(MoveMsg, &QTimer::timeout, this, &TFrMapa::MoveMsgTimer);
     tmrPlayTime = new TTemporizador(this, QStringLiteral("tmrPlayTime"), 1000);
+    connect(tmrPlayTime, &QTimer::timeout, this, &TFrMapa::tmrPlayTimeTimer);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->addAction(QStringLiteral("Parar de Atacar"), this, &TFrMapa::Image2Click);
+    PopupMenu1->addAction(QStringLiteral("Parar de Mover (Passa Vez)"), this, &TFrMapa::Image3Click);
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(QStringLiteral("Não Efetuar Troca"), this, &TFrMapa::Image5Click);
+    PopupMenu1->addAction(QStringLiteral("Ver Cartas Recebidas"), this, &TFrMapa::Image4Click);
     connect(Image1, &QWidget::customContextMenuRequested, this,
         [this](QPoint ponto) { PopupMenu1->popup(Image1->mapToGlobal(ponto)); });
 
@@ -163,8 +169,12 @@ void TFrMapa::CriarPainelDireito()
         {&Image4, "Image4", 917, "Ver Cartas Recebidas"}, {&Image5, "Image5", 961, "Não Efetuar Troca"}};
     for (const auto& b : botoes)
         *b.Controle = Figura(this, QString::fromLatin1(b.Nome), QRect(b.X, 361, 40, 40), b.Dica, true);
-    connect(Image4, &TImagem::Clique, this, [] { FrTroca->show(); });
+    connect(Image2, &TImagem::Clique, this, &TFrMapa::Image2Click);
+    connect(Image3, &TImagem::Clique, this, &TFrMapa::Image3Click);
+    connect(Image4, &TImagem::Clique, this, &TFrMapa::Image4Click);
+    connect(Image5, &TImagem::Clique, this, &TFrMapa::Image5Click);
     ImObjetivo = Figura(this, QStringLiteral("ImObjetivo"), QRect(874, 425, 85, 148), nullptr, true);
+    connect(ImObjetivo, &TImagem::Clique, this, &TFrMapa::ImObjetivoClick);
     Image6 = Figura(this, QStringLiteral("Image6"), QRect(841, 592, 32, 32), "Print Screen", true);
     connect(Image6, &TImagem::Clique, this, &TFrMapa::Image6Click);
     Label10 = Rotulo(this, "Label10", QRect(878, 601, 56, 16), QStringLiteral("00:00:00"), amarela13, "yellow");
@@ -220,6 +230,8 @@ void TFrMapa::CriarAreaDosDados()
     CopoDef = Figura(this, QStringLiteral("CopoDef"), QRect(637, 647, 48, 48), nullptr, true);
     CopoAta->DefinirEsticar(true);
     CopoDef->DefinirEsticar(true);
+    connect(CopoAta, &TImagem::Clique, this, &TFrMapa::CopoAtaClick);
+    connect(CopoDef, &TImagem::Clique, this, &TFrMapa::CopoDefClick);
     const char* nomesAta[] = {"Dadoa1", "Dadoa2", "dadoa3"};
     const char* nomesDef[] = {"Dadod1", "Dadod2", "Dadod3"};
     for (int i = 0; i < 3; ++i) {
@@ -227,6 +239,7 @@ void TFrMapa::CriarAreaDosDados()
         DadosDef[size_t(i)] = Figura(this, QString::fromLatin1(nomesDef[i]), QRect(709 + 40 * i, 651, 40, 40));
     }
     imgSuper = Figura(this, QStringLiteral("imgSuper"), QRect(688, 597, 18, 97), "Ativa/Desativa Super Ataque", true);
+    connect(imgSuper, &TImagem::Clique, this, &TFrMapa::imgSuperClick);
     const QFont seletor = FontePixels(QStringLiteral("Tahoma"), 16, true);
     const char* textos[] = {"01", "05", "10", "25"};
     const int xs[] = {689, 718, 747, 777};
@@ -583,6 +596,8 @@ void TFrMapa::tbVolumeMPChange(int posicao)
 
 void TFrMapa::MoveMsgTimer()
 {
+    if (AutoDefesa->isChecked() && EstadoJogo.AlvoDefesa != 0 && EstadoJogo.Fase == QLatin1String("PodDef"))
+        LancarDadosDefesa();
     for (TImagem* lampada : Status) {
         if (lampada->Tag == 0)
             continue;
@@ -591,12 +606,8 @@ void TFrMapa::MoveMsgTimer()
             lampada->Carregar(QString::fromLatin1(Recursos::ConexaoApagada));
         }
     }
-}
-
-void TFrMapa::CliquePais(int /*n*/)
-{
-}
-
-void TFrMapa::Pais01MouseUp(Qt::MouseButton /*botao*/)
-{
+    AnimarCopo(CopoAta, DadosAta[0], true);
+    AnimarCopo(CopoDef, DadosDef[0], false);
+    RolarDadosAtaque();
+    RolarDadosDefesa();
 }

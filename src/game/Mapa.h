@@ -60,8 +60,33 @@ public:
     /// Shows the step's picture with its hint.
     void DefinirAcao(const char* figura, const QString& dica);
 
+    // The turn's actions.
+    /// What a click on territory n does in the current step.
+    void CliqueTerritorio(int n);
+    /// Adds or removes territory n in the attack slots and tells the server; `registrar` also writes
+    /// the choice into the attack record.
+    void MarcarAtacante(int n, bool registrar);
+    void MostrarAtacantes();
+    void EnviarDistribuicao(int n);
+    /// The lines of the current attack's record (`ThashBox`).
+    QStringList RegistroAtaque() const;
+    void LancarDadosAtaque();
+    void LancarDadosDefesa();
+    /// The super attack: replays the recorded target and attackers, 100 ms a line, then throws.
+    void RepetirAtaque();
+
     // Event handlers.
     void CliquePais(int n);
+    void Image2Click();
+    void Image3Click();
+    void Image4Click();
+    void Image5Click();
+    void CopoAtaClick();
+    void CopoDefClick();
+    void imgSuperClick();
+    void ImObjetivoClick();
+    /// The turn clock's one-second tick.
+    void tmrPlayTimeTimer();
     void Pais01MouseUp(Qt::MouseButton botao);
     void Edit1Enter();
     void cbPausaChatClick();
@@ -141,6 +166,12 @@ private:
     void CriarAreaDosDados();
     void CriarChat();
     void AtualizarContadores();
+    void MoverNoPasso(int n);
+    void AnimarCopo(TImagem* copo, TImagem* dado, bool ataque);
+    void RolarDadosAtaque();
+    void RolarDadosDefesa();
+    void DesligarSuperAtaque();
+    void AcrescentarRegistro(const QString& palavra, int territorio);
     void PintarSeletor(int indice, bool amarelo);
     /// The marker with the map's piece under it, when the map covers its place.
     QPixmap SobreOMapa(int n, const QPixmap& marcador);

@@ -82,7 +82,3 @@ void ResolverDados(const QString& ataque, const QString& defesa)
         FrMapa->CopoAta->Carregar(Recursos::Copo(true, 0));
     }
 }
-
-void RepetirAtaque()
-{
-}

@@ -16,5 +16,3 @@ void AvancarEtapa();
 /// The attacker's client compares the dice and reports each comparison, then the conquest or the
 /// next battle.
 void ResolverDados(const QString& ataque, const QString& defesa);
-/// The super attack: replays the recorded attack (target and attackers) and throws.
-void RepetirAtaque();

@@ -39,6 +39,7 @@ bool TemTratador(const QString& codigo);
 std::span<const TTratadorCodigo> TratadoresSessao();
 std::span<const TTratadorCodigo> TratadoresLobby();
 std::span<const TTratadorCodigo> TratadoresPartida();
+std::span<const TTratadorCodigo> TratadoresCartas();
 
 /// The blacklist text of a seated player: how many blacklists hold him, and whether the user's does.
 QString TextoListaNegra(const QString& contagem, const QString& nick);

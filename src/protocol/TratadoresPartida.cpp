@@ -332,7 +332,7 @@ void PodAta(const M&)
     if (E.MinhaVez) {
         LimparAtacantes();
         if (FrMapa->imgSuper->Tag == 1)
-            RepetirAtaque();
+            FrMapa->RepetirAtaque();
     }
 }
 
