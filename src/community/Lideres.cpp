@@ -10,7 +10,6 @@
 #include "lobby/ChatMetal.h"
 
 #include <QHeaderView>
-#include <QPainter>
 #include <QShowEvent>
 
 namespace {
@@ -20,12 +19,7 @@ constexpr auto Moldura = Botoes::Fechar | Qt::WindowStaysOnTopHint;
 /// The role pictures of the members list (0 follower, 1 captain, 2 leader).
 const TListaImagens& FigurasDePapel()
 {
-    static const TListaImagens lista = [] {
-        TListaImagens l(25, 25);
-        for (int papel = 0; papel < Recursos::Papeis; ++papel)
-            l.Adicionar(FiguraDaLista(Recursos::Papel(papel)));
-        return l;
-    }();
+    static const TListaImagens lista = CarregarListaDeFiguras(25, 25, Recursos::Papeis, Recursos::Papel);
     return lista;
 }
 
@@ -136,14 +130,7 @@ void TfrLiderDetalhe::AdicionarIntegrante(const QString& nick, const QString& po
     item->setData(0, Qt::UserRole + 1, papel);
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-    QPixmap icone(LiderJog->iconSize());
-    icone.fill(Qt::transparent);
-    QPainter pintor(&icone);
-    FigurasDePapel().Desenhar(pintor, 0, 0, papel);
-    if (FrChat)
-        FrChat->Pequenas.Desenhar(pintor, 25, 0, patente);
-    pintor.end();
-    item->setIcon(0, QIcon(icone));
+    item->setIcon(0, QIcon(FiguraComposta({{&FigurasDePapel(), papel}, {&FrChat->Pequenas, patente}})));
 }
 
 void TfrLiderDetalhe::RemoverIntegrante(const QString& nick)

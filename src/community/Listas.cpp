@@ -48,3 +48,11 @@ QPixmap FiguraDaLista(const QString& caminho)
         return {};
     }
 }
+
+TListaImagens CarregarListaDeFiguras(int largura, int altura, int quantas, QString (*caminho)(int))
+{
+    TListaImagens lista(largura, altura);
+    for (int i = 0; i < quantas; ++i)
+        lista.Adicionar(FiguraDaLista(caminho(i)));
+    return lista;
+}

@@ -1,6 +1,8 @@
 // The list views of the community windows: report lists the server fills one row at a time.
 #pragma once
 
+#include "app/ListaImagens.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
@@ -16,3 +18,6 @@ void RemoverPrimeiroQueComeca(QTreeWidget* lista, const QString& nick);
 
 /// A picture of a list ("Imagens\x.bmp"); empty when the file is missing, so a row still shows.
 QPixmap FiguraDaLista(const QString& caminho);
+
+/// The pictures 0..quantas - 1 of a family ("Imagens\x00.bmp"...) as a list; a missing one keeps its place.
+TListaImagens CarregarListaDeFiguras(int largura, int altura, int quantas, QString (*caminho)(int));

@@ -22,12 +22,7 @@ constexpr auto Moldura = Botoes::Fechar | Qt::WindowStaysOnTopHint;
 /// The title pictures of the duel ranking.
 const TListaImagens& FigurasDeTitulo()
 {
-    static const TListaImagens lista = [] {
-        TListaImagens l(25, 25);
-        for (int titulo = 0; titulo < Recursos::TitulosDuelo; ++titulo)
-            l.Adicionar(FiguraDaLista(Recursos::TituloDuelo(titulo)));
-        return l;
-    }();
+    static const TListaImagens lista = CarregarListaDeFiguras(25, 25, Recursos::TitulosDuelo, Recursos::TituloDuelo);
     return lista;
 }
 
@@ -73,12 +68,7 @@ void TFrRanking2::AdicionarLinhaDuelo(const QString& f1, const QString& f2, cons
     item->setData(0, Qt::UserRole, figura);
     item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     // A title outside the list shows no picture.
-    QPixmap icone(RankJog->iconSize());
-    icone.fill(Qt::transparent);
-    QPainter pintor(&icone);
-    FigurasDeTitulo().Desenhar(pintor, 0, 0, figura);
-    pintor.end();
-    item->setIcon(0, QIcon(icone));
+    item->setIcon(0, QIcon(FiguraComposta({{&FigurasDeTitulo(), figura}})));
 }
 
 // ---- top ten ----
