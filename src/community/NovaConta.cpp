@@ -9,6 +9,7 @@
 #include "app/Recursos.h"
 #include "app/Sessao.h"
 #include "community/Login.h"
+#include "community/Regras.h"
 
 #include <QShowEvent>
 
@@ -48,6 +49,14 @@ TfrNovaConta::TfrNovaConta()
     Label10 = CriarRotulo(this, QStringLiteral("Label10"), QRect(21, 363, 0, 0), QStringLiteral("Status"), fonte, Qt::white);
     lbStatus = CriarRotulo(this, QStringLiteral("lbStatus"), QRect(77, 363, 460, 16),
         QStringLiteral("Aguardando preenchimento dos dados"), fonte, Qt::white);
+    // The rules window has no button of its own: whoever creates an account is offered to read them.
+    lbRegulamento = CriarRotulo(this, QStringLiteral("lbRegulamento"), QRect(21, 420, 598, 18),
+        QStringLiteral("Ao criar sua conta você aceita o <a href=\"regulamento\" style=\"color: yellow;\">Regulamento Velmor</a>."),
+        FontePontos(QStringLiteral("Verdana"), 9), QColor(0xe8, 0xd4, 0xa0));
+    lbRegulamento->setAlignment(Qt::AlignCenter);
+    lbRegulamento->setTextFormat(Qt::RichText);
+    lbRegulamento->setToolTip(QStringLiteral("Clique para ler o regulamento"));
+    connect(lbRegulamento, &QLabel::linkActivated, this, [] { FRRegvelmor->show(); });
     tmrClose = new TTemporizador(this, QStringLiteral("tmrClose"), 1000);
     connect(tmrClose, &QTimer::timeout, this, &TfrNovaConta::tmrCloseTimer);
 }

@@ -27,6 +27,7 @@ public:
     TImagem* Image3; ///< send button
     QLabel* Label10;
     QLabel* lbStatus;
+    QLabel* lbRegulamento; ///< opens the rules
     TTemporizador* tmrClose;
 
 protected:

@@ -7,6 +7,7 @@
 #include "app/Recursos.h"
 #include "app/Sessao.h"
 #include "app/Texto.h"
+#include "community/Gradua.h"
 #include "community/Listas.h"
 #include "lobby/ChatMetal.h"
 
@@ -109,6 +110,10 @@ TFrRanking::TFrRanking()
         TPosicao& p = FPosicoes[size_t(n - 1)];
         p.Nome = CriarRotulo(this, QStringLiteral("Nome") + sufixo, {94 + dx, 225 + dy, 0, 0}, {}, tahoma14, cor);
         p.pat = new TImagem(this, QStringLiteral("pat") + sufixo, {82 + dx, 250 + dy, 69, 25});
+        // The ranks table has no button of its own: a rank picture opens it.
+        p.pat->DefinirMaozinha(true);
+        p.pat->setToolTip(QStringLiteral("Clique para ver todas as patentes e os seus pontos"));
+        connect(p.pat, &TImagem::Clique, this, [] { FrGradua->show(); });
         p.Grau = CriarRotulo(this, QStringLiteral("Grau") + sufixo, {162 + dx, 250 + dy, 0, 0}, {}, tahoma10, cor);
         p.pontos = CriarRotulo(this, (n <= 5 ? QStringLiteral("pontos") : QStringLiteral("Pontos")) + sufixo,
             {162 + dx, 262 + dy, 0, 0}, {}, tahoma10, cor);

@@ -2,6 +2,7 @@
 #include "Comunidade.h"
 
 #include "community/Gradua.h"
+#include "community/NovaConta.h"
 #include "community/Printar.h"
 #include "community/Ranking.h"
 #include "community/Regras.h"
@@ -86,6 +87,13 @@ TEST_F(Ranking, PatentesERegras)
     const QWidget* insignia = FrGradua->findChild<QWidget*>("Insignia20");
     ASSERT_NE(insignia, nullptr);
     EXPECT_EQ(insignia->geometry(), QRect(384, 689, 94, 37));
+
+    // Openers: a rank picture of the top ten, the rules link of the new-account window.
+    Receber("Rankin 20,1,93200,Marechal");
+    FrRanking->Posicao(1).pat->Clique();
+    EXPECT_TRUE(FrGradua->isVisible());
+    emit frNovaConta->lbRegulamento->linkActivated("regulamento");
+    EXPECT_TRUE(FRRegvelmor->isVisible());
 
     EXPECT_EQ(FRRegvelmor->windowTitle(), "FRRegvelmor");
     EXPECT_TRUE(FRRegvelmor->Memo1->isReadOnly());
