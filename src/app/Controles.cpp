@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QValidator>
@@ -83,9 +85,30 @@ void TFormulario::showEvent(QShowEvent* evento)
     QWidget::showEvent(evento);
 }
 
+namespace {
+
+int Geracao = 0;
+
+} // namespace
+
+void EsquecerFiguras()
+{
+    ++Geracao;
+}
+
+int GeracaoFiguras()
+{
+    return Geracao;
+}
+
 QPixmap CarregarFigura(const QString& caminho)
 {
     static QHash<QString, QPixmap> cache;
+    static int geracao = Geracao;
+    if (geracao != Geracao) {
+        cache.clear();
+        geracao = Geracao;
+    }
     const auto achada = cache.constFind(caminho);
     if (achada != cache.constEnd())
         return *achada;
@@ -249,4 +272,20 @@ TImagem* CriarBotao(QWidget* janela, const char* classe, const char* nome, QRect
     figura.load(CaminhoRecurso(Recursos::Botao(classe, nome)));
     botao->DefinirFigura(figura);
     return botao;
+}
+
+void AcrescentarLinha(QPlainTextEdit* memo, const QString& linha)
+{
+    memo->appendPlainText(linha);
+    memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+}
+
+void PintarRotulo(QLabel* rotulo, const QColor& texto, const QColor& fundo)
+{
+    QPalette paleta = rotulo->palette();
+    paleta.setColor(QPalette::WindowText, texto);
+    if (fundo.isValid())
+        paleta.setColor(QPalette::Window, fundo);
+    rotulo->setPalette(paleta);
+    rotulo->setAutoFillBackground(fundo.isValid());
 }

@@ -2,6 +2,7 @@
 #include "net/Rede.h"
 
 #include "app/Erros.h"
+#include "app/Pausas.h"
 #include "app/Windows1252.h"
 #include "net/Quadro.h"
 #include "net/Soquete.h"
@@ -58,8 +59,28 @@ void TEntregaSincrona::EntregarPendente() // GUI thread
     } catch (...) {
         erro = std::current_exception();
     }
+    if (Retencao::Ativa()) {
+        // A paced sequence (the roulette, the super attack) is still running: the next item must
+        // wait for its last step, as it would behind a blocking pause.
+        {
+            QMutexLocker trava(&FTrava);
+            FEmEntrega = false;
+            FRetida = true;
+        }
+        Retencao::QuandoLivre([manter, erro] { manter->Concluir(erro); });
+        return;
+    }
     QMutexLocker trava(&FTrava);
     FEmEntrega = false;
+    FConcluida = true;
+    FErro = erro;
+    FSinal.wakeAll();
+}
+
+void TEntregaSincrona::Concluir(std::exception_ptr erro)
+{
+    QMutexLocker trava(&FTrava);
+    FRetida = false;
     FConcluida = true;
     FErro = erro;
     FSinal.wakeAll();
@@ -68,7 +89,7 @@ void TEntregaSincrona::EntregarPendente() // GUI thread
 bool TEntregaSincrona::EmEntrega()
 {
     QMutexLocker trava(&FTrava);
-    return FEmEntrega;
+    return FEmEntrega || FRetida;
 }
 
 void TEntregaSincrona::Cancelar()

@@ -258,8 +258,9 @@ QImage Prepara(int w, int h)
         const QRectF lugar(x, y, 148, 78);
         Painel(p, lugar, {}, QColor(0x14, 0x10, 0x08, 225));
         p.fillRect(QRectF(x + 3, y + 20, 4, 54), CorExercito(k + 1));
-        p.setFont(FonteEstreita(11, true));
-        TextoComHalo(p, QPointF(x + 12, y + 70), QString::fromLatin1(nomes[k]), CorExercito(k + 1).lighter(k == 3 ? 300 : 110),
+        // The colour's name sits at the very bottom: the blacklist text of the seat comes just above it.
+        p.setFont(FonteEstreita(10, true));
+        TextoComHalo(p, QPointF(x + 12, y + 75), QString::fromLatin1(nomes[k]), CorExercito(k + 1).lighter(k == 3 ? 300 : 110),
             QColor(0, 0, 0, 220), 1.4);
         // the lamp's socket
         p.setPen(QPen(Ouro, 1));
