@@ -38,15 +38,12 @@ bool MissaoCumprida(const QString& padrao, const QStringList& registros)
         [&](const QString& registro) { return RegistroCumpreMissao(padrao, registro); });
 }
 
-QStringList RegistrosDaPartida(const TFatosPartida& fatos)
+QStringList RegistrosDaPartida(const QString& marcas, int peso, const QString& objetivo, const std::vector<int>& territorios)
 {
     static const auto paises = CarregarPaises(ListaPaisesPadrao());
-    const auto letra = [](bool sim) { return sim ? QLatin1Char('S') : QLatin1Char('N'); };
-    const QString prefixo = QString(letra(fatos.TerminouComCor)) + letra(fatos.EliminouNaVez) + letra(fatos.VenceuNaVez)
-        + QString::number(fatos.Peso);
-    const QString objetivo = FormatarDigitos(fatos.Objetivo, 2);
+    const QString prefixo = marcas + QString::number(peso);
     std::vector<int> proprios;
-    for (int t : fatos.Territorios)
+    for (int t : territorios)
         if (TerritorioValido(t) && std::find(proprios.begin(), proprios.end(), t) == proprios.end())
             proprios.push_back(t);
     std::sort(proprios.begin(), proprios.end());
@@ -67,4 +64,11 @@ QStringList RegistrosDaPartida(const TFatosPartida& fatos)
             linhasDe(i + 1);
     }
     return linhas;
+}
+
+QStringList RegistrosDaPartida(const TFatosPartida& fatos)
+{
+    const auto letra = [](bool sim) { return sim ? QLatin1Char('S') : QLatin1Char('N'); };
+    return RegistrosDaPartida(QString(letra(fatos.TerminouComCor)) + letra(fatos.EliminouNaVez) + letra(fatos.VenceuNaVez),
+        fatos.Peso, FormatarDigitos(fatos.Objetivo, 2), fatos.Territorios);
 }

@@ -28,6 +28,7 @@ struct TFatosPartida {
 };
 
 /// The records of one finished game: a summary line, one line per territory held, and one more
-/// line per territory for every continent held whole ("NNN" + weight + continent + "-" + territory
-/// + objective).
+/// line per territory for every continent held whole (the three marks + weight + continent + "-"
+/// + territory + objective).
+QStringList RegistrosDaPartida(const QString& marcas, int peso, const QString& objetivo, const std::vector<int>& territorios);
 QStringList RegistrosDaPartida(const TFatosPartida& fatos);
