@@ -8,8 +8,8 @@
 
 namespace {
 
-using Amigos = TComunidade;
-using ListaNegra = TComunidade;
+using Amigos = TTesteComunidade;
+using ListaNegra = TTesteComunidade;
 
 QStringList Linhas(const QTreeWidget* lista)
 {

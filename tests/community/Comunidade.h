@@ -7,7 +7,7 @@
 #include "app/Sessao.h"
 #include "community/Login.h"
 
-class TComunidade : public TAmbiente {
+class TTesteComunidade : public TAmbiente {
 protected:
     void SetUp() override
     {

@@ -5,7 +5,7 @@
 
 namespace {
 
-class Lideres : public TComunidade {
+class Lideres : public TTesteComunidade {
 protected:
     static QStringList Membros()
     {

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Missao = TComunidade;
+using Missao = TTesteComunidade;
 
 } // namespace
 

@@ -14,11 +14,11 @@
 
 namespace {
 
-class NovaConta : public TComunidade {
+class NovaConta : public TTesteComunidade {
 protected:
     void SetUp() override
     {
-        TComunidade::SetUp();
+        TTesteComunidade::SetUp();
         GravarSaida = false;
         TFrLogin::SaidaDeTeste = nullptr;
         TfrNovaConta::PortaCadastro = servidor.Porta();
@@ -30,7 +30,7 @@ protected:
     void TearDown() override
     {
         TfrNovaConta::PortaCadastro = 11000;
-        TComunidade::TearDown();
+        TTesteComunidade::TearDown();
     }
     /// A form that passes every check.
     static void Preencher()
@@ -210,7 +210,7 @@ TEST(Datas, ValidarEConverter)
 
 namespace {
 
-class Perfil : public TComunidade {
+class Perfil : public TTesteComunidade {
 protected:
     void PreencherPerfil()
     {

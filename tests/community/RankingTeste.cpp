@@ -13,7 +13,7 @@
 
 namespace {
 
-using Ranking = TComunidade;
+using Ranking = TTesteComunidade;
 
 } // namespace
 
