@@ -4,7 +4,9 @@ BUILD_SAN ?= build-san
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMOR_WERROR=ON
 
-.PHONY: run test setup build build-san test-plain test-san clean
+FUZZ_SEGUNDOS ?= 60
+
+.PHONY: run test setup build build-san test-plain test-san fuzz clean
 
 setup:
 	@scripts/instalar-dependencias.sh
@@ -30,5 +32,9 @@ test-san: build-san
 # Every test, then every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test: test-plain test-san
 
+# Every fuzz target for FUZZ_SEGUNDOS seconds each (clang, libFuzzer, sanitizers) in build-fuzz/.
+fuzz:
+	@scripts/fuzz.sh $(FUZZ_SEGUNDOS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN)
+	rm -rf $(BUILD) $(BUILD_SAN) build-fuzz

@@ -42,21 +42,21 @@ public:
     void WebAdsenseDocumentoCompleto();
     void WebAdsenseNovaJanela();
 
-    TImagem* prepara;
+    TImagem* prepara = nullptr;
     std::array<QLabel*, 4> Modos{}; ///< Label4..Label7
-    TImagem* imgIniciar;
-    TImagem* Image2;
-    TImagem* Image3;
-    TImagem* Image1;
+    TImagem* imgIniciar = nullptr;
+    TImagem* Image2 = nullptr;
+    TImagem* Image3 = nullptr;
+    TImagem* Image1 = nullptr;
     std::array<TImagem*, 6> Soldados{}; ///< SoldadoAmarelo..SoldadoVermelho
     std::array<QLabel*, 6> Jogador{};
     std::array<QLabel*, 6> Lider{};
     std::array<QLabel*, 6> Black{};
     std::array<TImagem*, 6> Roleta{};
-    QPlainTextEdit* ChatInGame;
-    QLineEdit* Edit1;
+    QPlainTextEdit* ChatInGame = nullptr;
+    QLineEdit* Edit1 = nullptr;
     /// Host of the advertisement browser; its Tag counts the browser's events.
-    QWidget* WebAdsense;
+    QWidget* WebAdsense = nullptr;
     int WebAdsenseTag = 0;
     /// The advertisement page of this run ("adsense_s" + 0..99 + ".php"), chosen on the first opening.
     QString PaginaAnuncio;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "apoio/Impressao.h"
-#include "app/Dialogos.h"
+#include "apoio/Provisorios.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -10,27 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-
-/// Records every dialog and answers with scripted values.
-class TDialogosFalsos final : public IDialogos {
-public:
-    struct TRegistro {
-        QString Tipo; ///< "informacao", "aviso", "erro", "mensagem", "confirmar", "perguntar"
-        QString Texto;
-    };
-    std::vector<TRegistro> Mostrados;
-    std::deque<bool> Confirmacoes;
-    std::deque<std::optional<QString>> Respostas;
-
-    void Informacao(const QString& texto) override { Mostrados.push_back({QStringLiteral("informacao"), texto}); }
-    void Aviso(const QString& texto) override { Mostrados.push_back({QStringLiteral("aviso"), texto}); }
-    void Erro(const QString& texto) override { Mostrados.push_back({QStringLiteral("erro"), texto}); }
-    void Mensagem(const QString& texto) override { Mostrados.push_back({QStringLiteral("mensagem"), texto}); }
-    bool Confirmar(const QString& texto) override;
-    std::optional<QString> Perguntar(const QString& titulo, const QString& texto, const QString& inicial) override;
-    /// The texts shown, in order.
-    QStringList Textos() const;
-};
 
 class TAmbiente : public ::testing::Test {
 protected:
@@ -43,8 +22,6 @@ protected:
     void EntrarNoJogo(const QString& nick = QStringLiteral("Ana"), const QString& jogo = QStringLiteral("G042"));
     /// The texts sent, without the token and the sequence number of numbered sends.
     QStringList EnviadasSemNumero() const;
-    /// Writes a small placeholder for every picture and sound the client can ask for.
-    static void CriarRecursosProvisorios();
     /// A whole text file of the working folder ("" when missing).
     static QString LerArquivo(const QString& nome);
 
