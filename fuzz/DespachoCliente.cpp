@@ -81,6 +81,8 @@ void LimparPasta()
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's notices would bury the fuzzer's own output.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     auto* aplicacao = new TAplicacao(*argc, *argv);
     aplicacao->setQuitOnLastWindowClosed(false);
     RegistrarFontes();

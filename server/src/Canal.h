@@ -17,4 +17,6 @@ public:
     virtual void MarcarIdentificado() = 0;
     /// Address and port, for the log.
     virtual QString Descricao() const = 0;
+    /// The peer's address alone: wrong passwords are counted per address.
+    virtual QString Endereco() const { return Descricao(); }
 };

@@ -22,6 +22,7 @@ TConexaoCliente::TConexaoCliente(QTcpSocket* socket, const TLimites& limites, bo
     , FLimites(limites)
     , FNumerar(numerar)
     , FDescricao(socket->peerAddress().toString() + QLatin1Char(':') + QString::number(socket->peerPort()))
+    , FEndereco(socket->peerAddress().toString())
     , FSaida(limites.HistoricoSaida)
     , FBalde(limites.MensagensRajada, limites.MensagensPorSegundo)
     , FInicioMs(RelogioMs())

@@ -29,6 +29,7 @@ public:
     void Fechar() override;
     void MarcarIdentificado() override { FIdentificado = true; }
     QString Descricao() const override { return FDescricao; }
+    QString Endereco() const override { return FEndereco; }
 
     /// Called now and then: closes a client that kept silent too long or does not finish closing.
     void Vigiar(qint64 agoraMs);
@@ -47,6 +48,7 @@ private:
     TLimites FLimites;
     bool FNumerar;
     QString FDescricao;
+    QString FEndereco;
     TDivisorQuadros FDivisor;
     TNumeracaoSaida FSaida;
     TNumeracaoEntrada FEntrada;

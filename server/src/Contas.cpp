@@ -3,12 +3,10 @@
 
 #include "Patente.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -62,16 +60,6 @@ const TSemente Sementes[] = {
     {"Novato", 1, 1, 0, 0, 0, 0, {"", "", "", "", "", ""}},
 };
 
-QString Resumo(const QString& sal, const QString& senha)
-{
-    return QString::fromLatin1(QCryptographicHash::hash((sal + senha).toUtf8(), QCryptographicHash::Sha256).toHex());
-}
-
-QString NovoSal()
-{
-    return QString::number(QRandomGenerator::system()->generate64(), 16);
-}
-
 const QString CamposConta = QStringLiteral(
     "id, nick, tipo, tipo_anterior, patente, pontos, partidas, abandonos, vitorias, missao, pais_liderado,"
     " dado1, dado2, dado3, dado4, dado5, dado6, banido_ate, punido_ate");
@@ -98,6 +86,20 @@ TConta ContaDe(const QSqlQuery& q)
     return c;
 }
 
+// One UPDATE of one row that must change exactly that row.
+bool Atualizar(const QString& conexao, const QString& sql, const QList<QVariant>& valores, QString& erro)
+{
+    QSqlQuery q(QSqlDatabase::database(conexao, false));
+    q.prepare(sql);
+    for (const QVariant& v : valores)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        erro = q.lastError().text();
+        return false;
+    }
+    return q.numRowsAffected() == 1;
+}
+
 } // namespace
 
 bool TConta::DadosCompletos() const
@@ -105,8 +107,9 @@ bool TConta::DadosCompletos() const
     return std::none_of(Dados.begin(), Dados.end(), [](const QString& d) { return d.isEmpty(); });
 }
 
-TBancoContas::TBancoContas(const QString& arquivo)
+TBancoContas::TBancoContas(const QString& arquivo, const TCustoSenha& custo)
     : FConexao(QStringLiteral("velmor-contas-%1").arg(reinterpret_cast<quintptr>(this), 0, 16))
+    , FCusto(custo)
 {
     QDir().mkpath(QFileInfo(arquivo).absolutePath());
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FConexao);
@@ -191,10 +194,15 @@ bool TBancoContas::Semear()
     q.prepare(QStringLiteral(
         "INSERT INTO contas (nick, sal, senha, tipo, tipo_anterior, patente, pontos, partidas, vitorias, abandonos,"
         " dado1, dado2, dado3, dado4, dado5, dado6, criada_em)"
-        " VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        " VALUES (?, '', ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const TSemente& s : Sementes) {
-        const QString sal = NovoSal();
-        const QList<QVariant> valores = {QString::fromUtf8(s.Nick), sal, Resumo(sal, QString::fromLatin1(SenhaInicial)),
+        // The salt lives inside the Argon2id string; the column stays for the older digests.
+        const QString resumo = ResumirSenha(QString::fromLatin1(SenhaInicial), FCusto);
+        if (resumo.isEmpty()) {
+            FErro = QStringLiteral("não foi possível resumir a senha inicial");
+            return false;
+        }
+        const QList<QVariant> valores = {QString::fromUtf8(s.Nick), resumo,
             s.Tipo, s.Patente, s.Pontos, s.Partidas, s.Vitorias, s.Abandonos};
         for (int i = 0; i < valores.size(); ++i)
             q.bindValue(i, valores[i]);
@@ -229,12 +237,31 @@ std::optional<TConta> TBancoContas::BuscarId(qint64 id) const
     return ContaDe(q);
 }
 
-bool TBancoContas::SenhaConfere(qint64 id, const QString& senha) const
+bool TBancoContas::SenhaConfere(qint64 id, const QString& senha)
 {
     QSqlQuery q(QSqlDatabase::database(FConexao, false));
     q.prepare(QStringLiteral("SELECT sal, senha FROM contas WHERE id = ?"));
     q.addBindValue(id);
-    return q.exec() && q.next() && Resumo(q.value(0).toString(), senha) == q.value(1).toString();
+    if (!q.exec() || !q.next())
+        return false;
+    const QString sal = q.value(0).toString();
+    const QString armazenada = q.value(1).toString();
+    switch (ConferirSenha(armazenada, sal, senha, FCusto)) {
+    case TConferencia::Errada:
+        return false;
+    case TConferencia::Certa:
+        return true;
+    case TConferencia::CertaRefazer:
+        break;
+    }
+    // Only while the row still holds what was checked, so a change made meanwhile is kept.
+    const QString resumo = ResumirSenha(senha, FCusto);
+    if (!resumo.isEmpty() && !Transacao([&] {
+            return Atualizar(FConexao, QStringLiteral("UPDATE contas SET sal = '', senha = ? WHERE id = ? AND senha = ?"),
+                {resumo, id, armazenada}, FErro);
+        }))
+        qCWarning(lcBanco) << "a senha da conta" << id << "ficou na forma antiga:" << FErro;
+    return true;
 }
 
 int TBancoContas::ContarContas() const
@@ -262,10 +289,12 @@ TCriacao TBancoContas::Criar(const QString& nick, const QString& senha, int tipo
             emUso = true;
             return false;
         }
-        const QString sal = NovoSal();
+        const QString resumo = ResumirSenha(senha, FCusto);
+        if (resumo.isEmpty())
+            return false;
         q.prepare(QStringLiteral(
-            "INSERT INTO contas (nick, sal, senha, tipo, tipo_anterior, criada_em) VALUES (?, ?, ?, ?, ?, ?)"));
-        for (const QVariant& v : {QVariant(nick), QVariant(sal), QVariant(Resumo(sal, senha)), QVariant(tipo),
+            "INSERT INTO contas (nick, sal, senha, tipo, tipo_anterior, criada_em) VALUES (?, '', ?, ?, ?, ?)"));
+        for (const QVariant& v : {QVariant(nick), QVariant(resumo), QVariant(tipo),
                  QVariant(tipo), QVariant(QDateTime::currentSecsSinceEpoch())})
             q.addBindValue(v);
         if (!q.exec()) {
@@ -276,24 +305,6 @@ TCriacao TBancoContas::Criar(const QString& nick, const QString& senha, int tipo
     });
     return feito ? TCriacao::Criada : emUso ? TCriacao::NickEmUso : TCriacao::Falha;
 }
-
-namespace {
-
-// One UPDATE of one row that must change exactly that row.
-bool Atualizar(const QString& conexao, const QString& sql, const QList<QVariant>& valores, QString& erro)
-{
-    QSqlQuery q(QSqlDatabase::database(conexao, false));
-    q.prepare(sql);
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        erro = q.lastError().text();
-        return false;
-    }
-    return q.numRowsAffected() == 1;
-}
-
-} // namespace
 
 bool TBancoContas::GravarDado(qint64 id, int item, const QString& valor)
 {
@@ -306,10 +317,11 @@ bool TBancoContas::GravarDado(qint64 id, int item, const QString& valor)
 
 bool TBancoContas::TrocarSenha(qint64 id, const QString& nova)
 {
-    const QString sal = NovoSal();
+    const QString resumo = ResumirSenha(nova, FCusto);
+    if (resumo.isEmpty())
+        return false;
     return Transacao([&] {
-        return Atualizar(FConexao, QStringLiteral("UPDATE contas SET sal = ?, senha = ? WHERE id = ?"),
-            {sal, Resumo(sal, nova), id}, FErro);
+        return Atualizar(FConexao, QStringLiteral("UPDATE contas SET sal = '', senha = ? WHERE id = ?"), {resumo, id}, FErro);
     });
 }
 

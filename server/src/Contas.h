@@ -1,6 +1,8 @@
 // Accounts and player statistics in an SQLite file: schema, seed accounts, transactional writes.
 #pragma once
 
+#include "Senhas.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -38,8 +40,9 @@ inline constexpr const char* SenhaInicial = "velmor";
 
 class TBancoContas {
 public:
-    /// Opens the database file, creating it with its seed accounts on first start.
-    explicit TBancoContas(const QString& arquivo);
+    /// Opens the database file, creating it with its seed accounts on first start. Passwords
+    /// are hashed at `custo`.
+    explicit TBancoContas(const QString& arquivo, const TCustoSenha& custo = TCustoSenha::Interativo());
     ~TBancoContas();
     TBancoContas(const TBancoContas&) = delete;
     TBancoContas& operator=(const TBancoContas&) = delete;
@@ -55,7 +58,9 @@ public:
     /// By nick, ignoring the case of ASCII letters.
     std::optional<TConta> Buscar(const QString& nick) const;
     std::optional<TConta> BuscarId(qint64 id) const;
-    bool SenhaConfere(qint64 id, const QString& senha) const;
+    /// Checks the password; when it is right but stored in an older form or at another cost,
+    /// the stored form is replaced at once.
+    bool SenhaConfere(qint64 id, const QString& senha);
     int ContarContas() const;
     /// 1 + the number of accounts with more points.
     int PosicaoRanking(int pontos) const;
@@ -82,6 +87,7 @@ private:
     bool Transacao(F&& trabalho);
 
     QString FConexao;
+    TCustoSenha FCusto;
     bool FAberto = false;
     QString FErro;
 };

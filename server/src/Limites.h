@@ -1,6 +1,8 @@
 // The limits that keep one client from hurting the others; tests shorten some of them.
 #pragma once
 
+#include "Senhas.h"
+
 #include <QtGlobal>
 
 struct TLimites {
@@ -19,6 +21,12 @@ struct TLimites {
     int HistoricoSaida = 1000;        ///< numbered messages kept for the client's retransmission request
     int ConexoesMaximas = 512;        ///< simultaneous connections on the game and account ports
     int ListaNegraMaxima = 100;       ///< nicks on one blacklist
+    int FalhasAntesDaEspera = 5;      ///< wrong passwords (per account, per address) before each next try waits
+    qint64 EsperaFalhaMs = 1000;      ///< the first wait; it doubles with every further wrong password
+    qint64 EsperaFalhaMaximaMs = 15 * 60 * 1000; ///< and stops doubling here
+    qint64 EsquecerFalhasMs = 60 * 60 * 1000;    ///< wrong passwords this old no longer count
+    int EnderecosLembrados = 4096;    ///< addresses whose wrong passwords are remembered at once
+    TCustoSenha CustoSenha = TCustoSenha::Interativo(); ///< the cost of every password hash
 };
 
 /// Milliseconds of a monotonic clock.

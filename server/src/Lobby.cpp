@@ -58,7 +58,7 @@ QStringList LinhasDeAviso(const QString& texto)
 }
 
 TLobby::TLobby(TBancoContas& banco, const TLimites& limites, TRelogio relogio)
-    : FBanco(banco), FLimites(limites), FRelogio(std::move(relogio))
+    : FBanco(banco), FLimites(limites), FRelogio(std::move(relogio)), FFreio(limites)
 {
     TComunidade::TPresenca presenca;
     presenca.Canal = [this](qint64 conta) -> ICanal* {
@@ -301,6 +301,24 @@ QString TLobby::NovoToken() const
     }
 }
 
+// While an account or an address waits after wrong passwords, a try is refused like a wrong
+// one without being checked: the guesser learns nothing, and no hash is spent on him.
+bool TLobby::SenhaConfere(TSessao& s, qint64 conta, const QString& senha)
+{
+    const qint64 agora = FRelogio.Ms();
+    const QString endereco = s.Canal->Endereco();
+    if (!FFreio.PodeTentar(conta, endereco, agora)) {
+        qCInfo(lcLobby) << s.Canal->Descricao() << "senha não conferida: espera depois de senhas erradas";
+        return false;
+    }
+    if (!FBanco.SenhaConfere(conta, senha)) {
+        FFreio.Errou(conta, endereco, agora);
+        return false;
+    }
+    FFreio.Acertou(conta);
+    return true;
+}
+
 void TLobby::ContaMudou(const TConta& conta)
 {
     for (auto& [canal, s] : FSessoes) {
@@ -341,7 +359,7 @@ void TLobby::LogSer(TSessao& s, const TPedido& p)
     const std::optional<TConta> encontrada = FBanco.Buscar(p.Campo(1));
     if (!encontrada)
         return recusar(QStringLiteral("Usuário não cadastrado."));
-    if (!FBanco.SenhaConfere(encontrada->Id, p.Campo(2)))
+    if (!SenhaConfere(s, encontrada->Id, p.Campo(2)))
         return recusar(QStringLiteral("Senha incorreta."));
     const TConta conta = AplicarPrazos(*encontrada);
     if (conta.BanidoAte != 0)
@@ -523,7 +541,7 @@ void TLobby::SetVar(TSessao& s, const TPedido& p)
 void TLobby::AtuSen(TSessao& s, const TPedido& p)
 {
     const QString nova = p.Campo(2);
-    if (!FBanco.SenhaConfere(s.Conta->Id, p.Campo(1))) {
+    if (!SenhaConfere(s, s.Conta->Id, p.Campo(1))) {
         s.Canal->Enviar(QStringLiteral("AtuSen ER"));
         return;
     }

@@ -5,6 +5,7 @@
 #include "Canal.h"
 #include "Comunidade.h"
 #include "Contas.h"
+#include "FreioLogin.h"
 #include "Limitador.h"
 #include "Limites.h"
 #include "Pedido.h"
@@ -101,6 +102,7 @@ private:
     QString NovoToken() const;
     std::optional<TConta> AlvoDaStaff(TSessao& s, const QString& nick);
     void ContaMudou(const TConta& conta);
+    bool SenhaConfere(TSessao& s, qint64 conta, const QString& senha);
 
     TBancoContas& FBanco;
     TLimites FLimites;
@@ -109,6 +111,7 @@ private:
     QStringList FJogos;
     bool FChatLivre = true;
     std::unique_ptr<TComunidade> FComunidade;
+    TFreioLogin FFreio;
 };
 
 /// Staff level of an account type: 0 players, 1 moderators (5, 8), 2 administrators (6, 9).

@@ -35,7 +35,7 @@ TServidor::~TServidor()
 
 bool TServidor::Iniciar(QString& erro)
 {
-    FBanco = std::make_unique<TBancoContas>(FOpcoes.ArquivoBanco());
+    FBanco = std::make_unique<TBancoContas>(FOpcoes.ArquivoBanco(), FLimites.CustoSenha);
     if (!FBanco->Aberto()) {
         erro = QStringLiteral("banco de dados %1: %2").arg(FOpcoes.ArquivoBanco(), FBanco->Erro());
         return false;

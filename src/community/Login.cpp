@@ -15,6 +15,7 @@
 #include "game/EstadoJogo.h"
 #include "media/Som.h"
 #include "net/Rede.h"
+#include "net/RespostaLogin.h"
 #include "net/Url.h"
 #include "protocol/Despacho.h"
 
@@ -221,10 +222,9 @@ void TFrLogin::Image2Click()
 
 void TFrLogin::RespostaLogin(const QString& linha)
 {
-    if (!linha.startsWith(QLatin1Char('{')))
-        return;
     // A port that is not a number throws: the request ends silently.
-    ConectarELogar(ServidorPadrao(), InteiroEstrito(linha.mid(1, 5)));
+    if (const std::optional<int> porta = PortaDaRespostaLogin(linha))
+        ConectarELogar(ServidorPadrao(), *porta);
 }
 
 void TFrLogin::ConectarELogar(const QString& host, int porta)

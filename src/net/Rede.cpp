@@ -5,6 +5,7 @@
 #include "app/Pausas.h"
 #include "app/Windows1252.h"
 #include "net/Quadro.h"
+#include "net/RespostaLogin.h"
 #include "net/Soquete.h"
 
 #include <QDeadlineTimer>
@@ -226,19 +227,13 @@ void TPedidoLogin::run() // request thread
         TSoquete soquete;
         soquete.Conectar(FHost, PortaServidorLogin, TempoLimiteConexaoMs);
         soquete.EscreverTudo(TextoPedido(FHost, FCaminho));
-        QByteArray linha;
-        while (!isInterruptionRequested()) {
+        TDivisorLinhas linhas;
+        while (!isInterruptionRequested() && !linhas.Excedeu()) {
             const int b = soquete.LerByte();
             if (b < 0)
                 break;
-            if (b != '\n') {
-                linha.append(static_cast<char>(b));
-                continue;
-            }
-            if (linha.endsWith('\r'))
-                linha.chop(1);
-            FEntrega->Entregar(this, linha);
-            linha.clear();
+            if (std::optional<QByteArray> linha = linhas.Acrescentar(static_cast<char>(b)))
+                FEntrega->Entregar(this, *linha);
         }
     } catch (...) {
         // Every failure of the request is silent: the login window keeps its status.

@@ -6,6 +6,7 @@
 #include "app/Pausas.h"
 #include "net/Quadro.h"
 #include "net/Rede.h"
+#include "net/RespostaLogin.h"
 
 #include <QTest>
 
@@ -234,4 +235,14 @@ TEST_F(PedidoLogin, ErroDoReceptorEncerraOPedidoEmSilencio)
     ASSERT_TRUE(EsperarAte([&] { return !linhas.isEmpty(); }));
     QTest::qWait(100);
     EXPECT_EQ(linhas, QStringList{"um"});
+}
+
+TEST_F(PedidoLogin, LinhaSemFimLongaDemaisEncerraOPedido)
+{
+    Pedir();
+    ASSERT_TRUE(par.Aceitar());
+    par.Enviar("HTTP/1.1 200 OK\r\n" + QByteArray(TamanhoMaximoLinhaLogin + 1, 'x') + "\n{10800}\n");
+    ASSERT_TRUE(EsperarAte([&] { return !linhas.isEmpty(); }));
+    QTest::qWait(100);
+    EXPECT_EQ(linhas, QStringList{"HTTP/1.1 200 OK"});
 }

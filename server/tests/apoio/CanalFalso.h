@@ -13,6 +13,7 @@ public:
     void Fechar() override { Fechado = true; }
     void MarcarIdentificado() override { Identificado = true; }
     QString Descricao() const override { return QStringLiteral("falso"); }
+    QString Endereco() const override { return Origem; }
 
     /// The messages sent whose code is `codigo`.
     QStringList Com(const QString& codigo) const
@@ -21,6 +22,7 @@ public:
     }
 
     QStringList Enviadas;
+    QString Origem = QStringLiteral("10.0.0.1");
     bool Fechado = false;
     bool Identificado = false;
 };

@@ -18,7 +18,7 @@
 class TLobbyFixture : public ::testing::Test {
 protected:
     TLobbyFixture()
-        : Banco(FPasta.filePath(QStringLiteral("velmor.db")))
+        : Banco(FPasta.filePath(QStringLiteral("velmor.db")), TCustoSenha::Minimo())
     {
         Relogio.Agora = [this] { return Agora; };
         Relogio.Ms = [this] { return Ms; };

@@ -6,6 +6,8 @@
 TServidorEmThread::TServidorEmThread(const TLimites& limites)
     : FLimites(limites)
 {
+    // The program's own tests hash at the real cost; here every login would pay it for nothing.
+    FLimites.CustoSenha = TCustoSenha::Minimo();
     start();
     FPronto.acquire();
 }
