@@ -2,6 +2,7 @@
 // sequence of inbound messages, one per line, handled in order as the reader hands them over;
 // the windows and the program-wide state start afresh for every input.
 #include "Entrada.h"
+#include "Silencio.h"
 #include "Verificar.h"
 
 #include "apoio/Provisorios.h"
@@ -81,8 +82,7 @@ void LimparPasta()
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform's notices would bury the fuzzer's own output.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    SilenciarQt();
     auto* aplicacao = new TAplicacao(*argc, *argv);
     aplicacao->setQuitOnLastWindowClosed(false);
     RegistrarFontes();

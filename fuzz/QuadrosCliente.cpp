@@ -4,6 +4,7 @@
 // Every whole frame must arrive once, in order, and nothing may outlive its connection.
 #include "Entrada.h"
 #include "Esperar.h"
+#include "Silencio.h"
 #include "Verificar.h"
 
 #include "apoio/ParLoopback.h"
@@ -52,6 +53,7 @@ TParLoopback* Par = nullptr;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     new QCoreApplication(*argc, *argv);
+    SilenciarQt();
     Par = new TParLoopback;
     return 0;
 }

@@ -1,9 +1,11 @@
 // A scripted client over real sockets.
 #include "apoio/ClienteScript.h"
 
+#include "app/Erros.h"
 #include "app/Texto.h"
 #include "app/Windows1252.h"
 #include "net/Quadro.h"
+#include "net/RespostaLogin.h"
 #include "net/Url.h"
 #include "protocol/Mensagem.h"
 
@@ -29,14 +31,18 @@ QByteArray PedirLogin(quint16 portaLogin, const QString& nick)
 
 std::optional<int> PortaDaResposta(const QByteArray& resposta)
 {
-    for (const QByteArray& linha : resposta.split('\n'))
-        if (linha.startsWith('{')) {
-            try {
-                return InteiroEstrito(QString::fromLatin1(linha.mid(1, 5)));
-            } catch (...) {
-                return std::nullopt;
-            }
+    TDivisorLinhas linhas;
+    for (const char b : resposta) {
+        const std::optional<QByteArray> linha = linhas.Acrescentar(b);
+        if (!linha)
+            continue;
+        try {
+            if (const std::optional<int> porta = PortaDaRespostaLogin(DeWindows1252(*linha)))
+                return porta;
+        } catch (const EErroConversao&) {
+            return std::nullopt;
         }
+    }
     return std::nullopt;
 }
 
