@@ -34,7 +34,13 @@ for alvo in "${alvos[@]}"; do
   mkdir -p "$trabalho" "$achados"
   opcoes=(-max_total_time="$segundos" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1
           -artifact_prefix="$achados/")
-  [ -f "$raiz/fuzz/dicionarios/$alvo.dict" ] && opcoes+=(-dict="$raiz/fuzz/dicionarios/$alvo.dict")
+  case "$alvo" in
+    quadros_cliente) dicionario=quadros ;;
+    quadros_servidor | protocolo_servidor) dicionario=servidor ;;
+    pedido_login | resposta_login) dicionario=http ;;
+    *) dicionario=$alvo ;;
+  esac
+  [ -f "$raiz/fuzz/dicionarios/$dicionario.dict" ] && opcoes+=(-dict="$raiz/fuzz/dicionarios/$dicionario.dict")
   # The windows make each input slow; leaks are looked for once over the corpus afterwards.
   [ "$alvo" = despacho_cliente ] && opcoes+=(-detect_leaks=0)
   echo "== $alvo: $segundos s"
