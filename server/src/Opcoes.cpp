@@ -2,6 +2,7 @@
 #include "Opcoes.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -37,7 +38,13 @@ std::optional<TOpcoesServidor> LerOpcoes(const QStringList& argumentos, QString&
         QStringLiteral("porta"), QString::number(opcoes.PortaCadastro));
     const QCommandLineOption dados(QStringLiteral("dados"), QStringLiteral("Pasta do banco de dados."),
         QStringLiteral("pasta"), QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
-    parser.addOptions({endereco, login, jogo, cadastro, dados});
+    // The build puts the radio's loop beside the program.
+    const QString radioPadrao = QCoreApplication::instance()
+        ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("radio.mp3"))
+        : QString();
+    const QCommandLineOption radio(QStringLiteral("radio"), QStringLiteral("Música da rádio (MP3; vazio: sem rádio)."),
+        QStringLiteral("arquivo"), radioPadrao);
+    parser.addOptions({endereco, login, jogo, cadastro, dados, radio});
     if (!parser.parse(argumentos)) {
         erro = parser.errorText();
         return std::nullopt;
@@ -60,6 +67,7 @@ std::optional<TOpcoesServidor> LerOpcoes(const QStringList& argumentos, QString&
         }
         *destino = *porta;
     }
+    opcoes.ArquivoRadio = parser.value(radio);
     opcoes.PastaDados = parser.value(dados);
     if (opcoes.PastaDados.isEmpty()) {
         erro = QStringLiteral("informe a pasta de dados com --dados");

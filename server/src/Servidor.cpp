@@ -13,7 +13,7 @@ TServidor::TServidor(const TOpcoesServidor& opcoes, const TLimites& limites, TRe
     , FOpcoes(opcoes)
     , FLimites(limites)
     , FRelogio(std::move(relogio))
-    , FLogin([this] { return PortaJogo(); }, limites, this)
+    , FLogin([this] { return PortaJogo(); }, limites, this, opcoes.ArquivoRadio)
     , FJogo(this)
     , FCadastro(this)
     , FVigia(this)
