@@ -144,6 +144,9 @@ public:
             }
     }
 
+    /// One drum hit whose pitch falls from f0 to f1.
+    void Golpe(double inicio, double volume, double f0, double f1, double duracao) { Tambor(inicio, volume, f0, f1, duracao); }
+
     /// A timpani roll swelling into a hit.
     void Rufar(double inicio, double batidas, double freq, double volume)
     {
@@ -196,7 +199,7 @@ private:
         const size_t i0 = size_t(inicio * Taxa);
         const size_t n = size_t((duracao + soltura) * Taxa);
         double fase = 0;
-        std::vector<double> amplitudes(size_t(harmonicos));
+        std::vector<double> amplitudes(static_cast<size_t>(harmonicos));
         double soma = 0;
         for (int k = 1; k <= harmonicos; ++k)
             soma += amplitudes[size_t(k - 1)] = std::pow(double(k), -queda);
@@ -382,7 +385,7 @@ TGravacao Marcha()
         if (volta == 1)
             p.Linha(TTimbre::Metal, b, QString(tema).replace(QLatin1Char('4'), QLatin1Char('3')), 0.16, -0.2);
     }
-    p.Tambor(68 * p.Batida(), 1.0, 80, 73.4, 1.5);
+    p.Golpe(68 * p.Batida(), 1.0, 80, 73.4, 1.5);
     p.Linha(TTimbre::Cordas, 68, "D3+F3+A3+D4/3", 0.2, 0);
     return p.Mixar();
 }
@@ -430,7 +433,7 @@ TGravacao Fanfarra()
         p.Linha(TTimbre::Harpa, b, Arpejos(acordes, {0, 1, 2, 1}, 1), 0.18, -0.4);
     }
     p.Linha(TTimbre::Metal, 72, "C4+E4+G4+C5/3", 0.3, 0);
-    p.Tambor(72 * p.Batida(), 1.0, 72, 65.4, 1.5);
+    p.Golpe(72 * p.Batida(), 1.0, 72, 65.4, 1.5);
     return p.Mixar();
 }
 
