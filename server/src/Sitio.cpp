@@ -99,7 +99,8 @@ QByteArray PaginaAnuncio(int numero, bool exibir)
         "<style>body{margin:0;overflow:hidden;background:#101010;}"
         ".a{height:89px;margin:3px;border:1px solid #5a4a2a;border-radius:5px;box-sizing:border-box;display:flex;"
         "align-items:center;gap:18px;padding:0 18px;background:linear-gradient(90deg,#3a2812,#1d150c 70%);}"
-        ".s{font-size:38px;color:#e0a526;}.n{font-size:18px;font-weight:bold;color:#e0a526;}.c{font-size:13px;}"
+        ".s{font-size:38px;color:#e0a526;}.n{font-size:18px;font-weight:bold;color:#e0a526;}"
+        ".c{font-size:12px;white-space:nowrap;overflow:hidden;text-overflow:ellipsis;max-width:440px;}"
         ".b{margin-left:auto;padding:8px 14px;border:1px solid #e0a526;border-radius:4px;background:#553a14;"
         "color:#f3e6c4;text-decoration:none;font-weight:bold;white-space:nowrap;}"
         ".e{color:#c8b894;font-size:12px;padding:34px 18px;}</style>");
@@ -115,7 +116,7 @@ QByteArray PaginaAnuncio(int numero, bool exibir)
     const TPatrocinador& p = Patrocinadores[size_t(numero) % std::size(Patrocinadores)];
     const QString corpo = QStringLiteral(
         "<div class=\"a\"><div class=\"s\">&#9876;</div><div><div class=\"n\">%1</div><div class=\"c\">%2</div>"
-        "<div class=\"c\" style=\"color:#c8b894\">Anúncio %3 &middot; Peça a Benção a Ares: +25% de pontos na vitória</div></div>"
+        "<div class=\"c\" style=\"color:#c8b894\">Anúncio %3 &middot; Benção a Ares: +25% na vitória</div></div>"
         "<a class=\"b\" id=\"anuncio\" href=\"/forum\" target=\"_blank\">%4 &raquo;</a></div>")
                               .arg(QString::fromUtf8(p.Nome), QString::fromUtf8(p.Chamada))
                               .arg(numero)

@@ -45,7 +45,11 @@ int DentroOuPadrao(int valor, int padrao)
 QLabel* Rotulo(QWidget* pai, const QString& texto, QRect lugar, int pontos, const QColor& cor)
 {
     QLabel* rotulo = CriarRotulo(pai, {}, lugar, texto);
-    rotulo->setFont(FontePontos(QStringLiteral("Segoe UI"), pontos, true));
+    QFont fonte = FontePontos(QStringLiteral("Segoe UI"), pontos, true);
+    // The face that stands in for Segoe UI may be wider: the caption stays whole.
+    while (fonte.pointSize() > 7 && QFontMetrics(fonte).horizontalAdvance(texto) > lugar.width())
+        fonte.setPointSize(fonte.pointSize() - 1);
+    rotulo->setFont(fonte);
     PintarRotulo(rotulo, cor);
     return rotulo;
 }
@@ -138,7 +142,7 @@ TJanelaOpcoes::TJanelaOpcoes(QWidget* pai)
 
     Rotulo(this, QStringLiteral("Opções de som"), QRect(24, 14, 352, 30), 14, Creme);
     Rotulo(this, QStringLiteral("Rádio Velmor"), QRect(24, 56, 300, 20), 10, Creme);
-    Rotulo(this, QStringLiteral("Efeitos sonoros (dados, ataque, defesa, botões...)"), QRect(24, 116, 360, 20), 10, Creme);
+    Rotulo(this, QStringLiteral("Efeitos sonoros (dados, ataque, defesa, botões...)"), QRect(24, 116, 370, 20), 10, Creme);
     tbRadio = Deslizante(this, QStringLiteral("tbRadio"), 78, VolumeRadio);
     tbEfeitos = Deslizante(this, QStringLiteral("tbEfeitos"), 138, VolumeEfeitos);
     lbRadio = Rotulo(this, QStringLiteral("%1%").arg(VolumeRadio), QRect(330, 82, 50, 20), 11, Dourado);
