@@ -3,6 +3,7 @@
 
 #include "app/Caminhos.h"
 #include "app/Erros.h"
+#include "app/Recursos.h"
 
 #include <QBitmap>
 #include <QFile>
@@ -247,6 +248,30 @@ QLabel* CriarRotulo(QWidget* pai, const QString& nome, QRect lugar, const QStrin
     rotulo->setObjectName(nome);
     rotulo->setGeometry(lugar);
     return rotulo;
+}
+
+QLabel* CriarRotulo(QWidget* pai, const QString& nome, QRect lugar, const QString& texto, const QFont& fonte,
+    const QColor& cor)
+{
+    QLabel* rotulo = CriarRotulo(pai, nome, lugar, texto);
+    rotulo->setFont(fonte);
+    rotulo->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cor.name()));
+    if (lugar.size().isEmpty()) {
+        rotulo->move(lugar.topLeft());
+        rotulo->adjustSize();
+    }
+    return rotulo;
+}
+
+TImagem* CriarBotao(QWidget* janela, const char* classe, const char* nome, QRect lugar, const QString& dica)
+{
+    auto* botao = new TImagem(janela, QString::fromLatin1(nome), lugar);
+    botao->setToolTip(dica);
+    botao->DefinirMaozinha(true);
+    QPixmap figura;
+    figura.load(CaminhoRecurso(Recursos::Botao(classe, nome)));
+    botao->DefinirFigura(figura);
+    return botao;
 }
 
 void AcrescentarLinha(QPlainTextEdit* memo, const QString& linha)

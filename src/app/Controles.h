@@ -119,3 +119,11 @@ void PintarRotulo(QLabel* rotulo, const QColor& texto, const QColor& fundo = QCo
 
 /// A label at its place with its text.
 QLabel* CriarRotulo(QWidget* pai, const QString& nome, QRect lugar, const QString& texto = {});
+
+/// A transparent label in a font and colour; a place without size makes it as large as its text.
+QLabel* CriarRotulo(QWidget* pai, const QString& nome, QRect lugar, const QString& texto, const QFont& fonte,
+    const QColor& cor);
+
+/// A picture button of a window's design: its picture ("Imagens\<classe>_<nome>.bmp"; none when
+/// missing, so a lost file never stops a window's set-up), its hint and the hand cursor.
+TImagem* CriarBotao(QWidget* janela, const char* classe, const char* nome, QRect lugar, const QString& dica);

@@ -29,18 +29,6 @@
 
 namespace {
 
-// Top-left corners of the markers of territories 1..42.
-constexpr QPoint LugarPais[] = {
-    {428, 437}, {60, 85}, {388, 157}, {532, 189}, {356, 261}, {164, 453},
-    {692, 465}, {692, 361}, {196, 373}, {100, 165}, {148, 389}, {644, 237},
-    {140, 309}, {420, 365}, {556, 85}, {420, 249}, {284, 85}, {588, 261},
-    {324, 157}, {332, 125}, {764, 229}, {204, 149}, {116, 93}, {500, 417},
-    {60, 253}, {620, 189}, {468, 149}, {764, 409}, {148, 181}, {524, 141},
-    {492, 253}, {148, 133}, {428, 189}, {364, 197}, {604, 109}, {436, 309},
-    {396, 101}, {644, 369}, {612, 157}, {92, 117}, {660, 301}, {700, 125},
-};
-static_assert(std::size(LugarPais) == NumeroTerritorios);
-
 constexpr int ExercitosDoSeletor[] = {1, 5, 10, 25};
 constexpr const char* NomesSeletor[] = {"lb1ex", "lb5ex", "lb10ex", "lb25ex"};
 constexpr const char* NomesTerritorios[] = {"TAmarelo", "TAzul", "TBranco", "TPreto", "TVerde", "TVermelho"};
@@ -83,7 +71,7 @@ TFrMapa::TFrMapa()
     Image1->setCursor(Qt::CrossCursor);
     Image1->setContextMenuPolicy(Qt::CustomContextMenu);
     for (int n = 1; n <= NumeroTerritorios; ++n) {
-        auto* pais = new TMarcadorPais(this, QStringLiteral("Pais") + FormatarDoisDigitos(n), QRect(LugarPais[n - 1], QSize(32, 32)));
+        auto* pais = new TMarcadorPais(this, QStringLiteral("Pais") + FormatarDoisDigitos(n), QRect(LugarDoMarcador(n), QSize(32, 32)));
         pais->Tag = n;
         pais->setToolTip(n == 31 ? QStringLiteral("O. Médio") : EstadoJogo.Pais(n).Nome.trimmed());
         connect(pais, &TMarcadorPais::Clique, this, [this, pais] { CliquePais(pais->Tag); });

@@ -515,13 +515,7 @@ void TFrChat::AdicionarJogador(const QString& nick, const QString& pontos, const
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     // The account-type picture first, then the rank insignia, as one icon.
-    QPixmap icone(JogChat->iconSize());
-    icone.fill(Qt::transparent);
-    QPainter pintor(&icone);
-    ImStatus.Desenhar(pintor, 0, 0, tipoUsuario);
-    Pequenas.Desenhar(pintor, ImStatus.Largura(), 0, patente);
-    pintor.end();
-    item->setIcon(0, QIcon(icone));
+    item->setIcon(0, QIcon(FiguraComposta({{&ImStatus, tipoUsuario}, {&Pequenas, patente}})));
     if (proprio)
         AjustarMenus(tipoUsuario);
 }

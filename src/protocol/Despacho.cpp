@@ -28,7 +28,8 @@ const QHash<QString, TTratador>& Tabela()
 {
     static const QHash<QString, TTratador> tabela = [] {
         QHash<QString, TTratador> t;
-        for (const auto& familia : {TratadoresSessao(), TratadoresLobby(), TratadoresPartida(), TratadoresCartas()})
+        for (const auto& familia :
+             {TratadoresSessao(), TratadoresLobby(), TratadoresPartida(), TratadoresCartas(), TratadoresComunidade()})
             for (const TTratadorCodigo& h : familia)
                 t.insert(QString::fromLatin1(h.Codigo), h.Tratador);
         return t;

@@ -40,6 +40,7 @@ std::span<const TTratadorCodigo> TratadoresSessao();
 std::span<const TTratadorCodigo> TratadoresLobby();
 std::span<const TTratadorCodigo> TratadoresPartida();
 std::span<const TTratadorCodigo> TratadoresCartas();
+std::span<const TTratadorCodigo> TratadoresComunidade();
 
 /// The blacklist text of a seated player: how many blacklists hold him, and whether the user's does.
 QString TextoListaNegra(const QString& contagem, const QString& nick);

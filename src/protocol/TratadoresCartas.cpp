@@ -7,6 +7,7 @@
 #include "app/Sessao.h"
 #include "app/Texto.h"
 #include "community/Login.h"
+#include "community/PadraoMissao.h"
 #include "game/EstadoJogo.h"
 #include "game/FimDeJogo.h"
 #include "game/Mapa.h"
@@ -126,20 +127,6 @@ void ObjRev(const M& m)
     FrEliminado->MostrarEliminado(E.CorAlvo, objetivo);
 }
 
-/// Continents in order, with their number of territories: two letters and two digits each.
-struct TContinenteFinal {
-    QString Codigo;
-    int Tamanho;
-};
-std::array<TContinenteFinal, 6> ContinentesFinais()
-{
-    const QString texto = QString::fromLatin1(TextoContinentes);
-    std::array<TContinenteFinal, 6> c;
-    for (int i = 0; i < 6; ++i)
-        c[size_t(i)] = {texto.mid(4 * i, 2), texto.mid(4 * i + 2, 2).toInt()};
-    return c;
-}
-
 void EncerrarPartida(const QString& objetivos, const QString& ordem, const QString& vencedor, int tipo,
     const QString& bencaos)
 {
@@ -189,24 +176,11 @@ void EncerrarPartida(const QString& objetivos, const QString& ordem, const QStri
         QPlainTextEdit* tokens = FrLogin->memTokens;
         tokens->clear();
         E.MarcasPartida[0] = QLatin1Char('S');
-        const QString prefixo = E.MarcasPartida + QString::number(E.PesoPartida);
-        QStringList linhas{prefixo + QStringLiteral("0-00") + E.NumeroObjetivo};
-        QList<int> meus;
+        std::vector<int> meus;
         for (int t = 1; t <= NumeroTerritorios; ++t)
             if (fim.Donos[size_t(t - 1)] == E.MinhaCor)
-                meus << t;
-        for (const int t : meus)
-            linhas << prefixo + QStringLiteral("0-") + FormatarDoisDigitos(t) + E.NumeroObjetivo;
-        const auto continentes = ContinentesFinais();
-        for (int i = 1; i <= 6; ++i) {
-            const auto& c = continentes[size_t(i - 1)];
-            const int possuidos = int(std::count_if(meus.begin(), meus.end(),
-                [&](int t) { return E.Pais(t).Continente == c.Codigo; }));
-            if (possuidos == c.Tamanho)
-                for (const int t : meus)
-                    linhas << prefixo + QString::number(i) + QLatin1Char('-') + FormatarDoisDigitos(t) + E.NumeroObjetivo;
-        }
-        for (const QString& linha : linhas)
+                meus.push_back(t);
+        for (const QString& linha : RegistrosDaPartida(E.MarcasPartida, E.PesoPartida, E.NumeroObjetivo, meus))
             tokens->appendPlainText(linha);
     }
 

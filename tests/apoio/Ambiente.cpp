@@ -96,6 +96,21 @@ void TAmbiente::CriarJanelas(const QStringList& argumentos)
         TFrLogin::SaidaDeTeste = nullptr;
 }
 
+void TAmbiente::EntrarNoJogo(const QString& nick, const QString& jogo)
+{
+    CriarJanelas();
+    FrLogin->LgUsuario->setText(nick);
+    EstadoJogo.JogoAtual = jogo;
+}
+
+QStringList TAmbiente::EnviadasSemNumero() const
+{
+    QStringList textos;
+    for (const QString& e : Enviadas)
+        textos << e.mid(8);
+    return textos;
+}
+
 void TAmbiente::CriarRecursosProvisorios()
 {
     for (const QString& recurso : TodosOsRecursos()) {

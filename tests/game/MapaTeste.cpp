@@ -24,9 +24,7 @@ protected:
     void SetUp() override
     {
         TAmbiente::SetUp();
-        CriarJanelas();
-        FrLogin->LgUsuario->setText("Ana");
-        EstadoJogo.JogoAtual = "G042";
+        EntrarNoJogo();
     }
 };
 

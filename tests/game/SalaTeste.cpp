@@ -18,9 +18,7 @@ protected:
     void SetUp() override
     {
         TAmbiente::SetUp();
-        CriarJanelas();
-        FrLogin->LgUsuario->setText("Ana");
-        EstadoJogo.JogoAtual = "G042";
+        EntrarNoJogo();
         FrPrepara->show();
         Enviadas.clear();
     }

@@ -17,9 +17,7 @@ protected:
     void SetUp() override
     {
         TAmbiente::SetUp();
-        CriarJanelas();
-        FrLogin->LgUsuario->setText("Ana");
-        EstadoJogo.JogoAtual = "G042";
+        EntrarNoJogo();
         EstadoJogo.MinhaCor = 1;
         EstadoJogo.MinhaVez = true;
         EstadoJogo.Fase = "TemTro";
@@ -42,13 +40,6 @@ protected:
         return cartas;
     }
     static void Escolher(int lugar) { QTest::mouseDClick(FrTroca->Carta[size_t(lugar - 1)], Qt::LeftButton); }
-    QStringList Mensagens() const
-    {
-        QStringList m;
-        for (const QString& e : Enviadas)
-            m << e.mid(8);
-        return m;
-    }
 };
 
 } // namespace
@@ -130,7 +121,7 @@ TEST_F(Troca, TrocasEnviadasOuRecusadas)
         for (const int lugar : c.lugares)
             Escolher(lugar);
         QTest::mouseClick(FrTroca->Image2, Qt::LeftButton);
-        EXPECT_EQ(Mensagens(), c.esperadas) << c.mao;
+        EXPECT_EQ(EnviadasSemNumero(), c.esperadas) << c.mao;
         EXPECT_EQ(EstadoJogo.Cartas, c.resto) << c.mao;
         EXPECT_FALSE(FrTroca->isVisible()) << c.mao;
     }

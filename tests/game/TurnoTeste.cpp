@@ -18,9 +18,7 @@ protected:
     void SetUp() override
     {
         TAmbiente::SetUp();
-        CriarJanelas();
-        FrLogin->LgUsuario->setText("Ana");
-        EstadoJogo.JogoAtual = "G042";
+        EntrarNoJogo();
         FrMapa->show();
         // Africa: the user (1) holds Africa do Sul, Congo and Madagascar; colour 2 holds Sudão, Argélia, Egito.
         for (int t = 1; t <= 42; ++t)
@@ -44,14 +42,6 @@ protected:
     }
     static void Clicar(int t) { QTest::mouseClick(FrMapa->ImagemPais(t), Qt::LeftButton); }
     static QString& Marca(int t) { return EstadoJogo.Pais(t).Marca; }
-    /// The sends without their sequence numbers.
-    QStringList Mensagens() const
-    {
-        QStringList m;
-        for (const QString& e : Enviadas)
-            m << e.mid(8);
-        return m;
-    }
     /// Runs the board's animation ticks.
     static void Tiques(int n)
     {
@@ -82,14 +72,14 @@ TEST_F(Turno, CliqueSoNaVezEComPassoLiberado)
     FrMapa->ADistribuir->setText("02");
     QTest::mouseClick(FrMapa->Seletor[3], Qt::LeftButton);
     Clicar(14); // the amount is not held back to what is left: the server limits it
-    EXPECT_EQ(Mensagens(), (QStringList{"DisEx2 G042,1,01,05", "DisEx2 G042,1,14,25"}));
+    EXPECT_EQ(EnviadasSemNumero(), (QStringList{"DisEx2 G042,1,01,05", "DisEx2 G042,1,14,25"}));
 }
 
 TEST_F(Turno, AlvoEAtacantesComORegistro)
 {
     EstadoJogo.Fase = "PodAta";
     Clicar(36);
-    EXPECT_EQ(Mensagens(), QStringList{"MarAlv G042,36"});
+    EXPECT_EQ(EnviadasSemNumero(), QStringList{"MarAlv G042,36"});
     EXPECT_EQ(FrMapa->CopoAta->Caminho(), Recursos::Copo(true, 2));
     EstadoJogo.AlvoAtaque = 36; // the server's "AlvMar"
     Clicar(1);  // 4 armies: three slots
@@ -97,7 +87,7 @@ TEST_F(Turno, AlvoEAtacantesComORegistro)
     Clicar(1);  // again: one of its slots back
     Clicar(24); // one army: nothing
     Clicar(16); // a foreign territory with a target chosen releases that target
-    EXPECT_EQ(Mensagens(), (QStringList{"MarAlv G042,36", "MarAta G042,01", "DesAta G042,01", "MarAta G042,14",
+    EXPECT_EQ(EnviadasSemNumero(), (QStringList{"MarAlv G042,36", "MarAta G042,01", "DesAta G042,01", "MarAta G042,14",
                                "DesAta G042,01", "DesAlv G042,36"}));
     EXPECT_EQ(EstadoJogo.Atacantes, (std::array<int, 3>{1, 14, 0}));
     EXPECT_TRUE(FrMapa->RegistroAtaque().isEmpty()) << "a new target click starts a new record";
@@ -129,13 +119,13 @@ TEST_F(Turno, VagaCheiaCedeAMaisAntiga)
     EstadoJogo.Atacantes = {1, 1, 14};
     Pais(24, 1, 4);
     Clicar(24);
-    EXPECT_EQ(Mensagens(), (QStringList{"DesAta G042,01", "MarAta G042,24"}));
+    EXPECT_EQ(EnviadasSemNumero(), (QStringList{"DesAta G042,01", "MarAta G042,24"}));
     EXPECT_EQ(EstadoJogo.Atacantes, (std::array<int, 3>{1, 14, 24}));
     Pais(24, 1, 0);
     Enviadas.clear();
     EstadoJogo.Atacantes = {0, 0, 0};
     FrMapa->MarcarAtacante(24, false); // no armies: announced without a slot
-    EXPECT_EQ(Mensagens(), QStringList{"MarAta G042,24"});
+    EXPECT_EQ(EnviadasSemNumero(), QStringList{"MarAta G042,24"});
     EXPECT_EQ(EstadoJogo.Atacantes, (std::array<int, 3>{0, 0, 0}));
 }
 
@@ -154,7 +144,7 @@ TEST_F(Turno, MovimentosDepoisDaConquista)
     Clicar(14);
     Clicar(14); // no dice left
     Clicar(36);
-    EXPECT_EQ(Mensagens(), (QStringList{"MovExe G042,01,36", "MovExe G042,14,36", "ConAta G042"}));
+    EXPECT_EQ(EnviadasSemNumero(), (QStringList{"MovExe G042,01,36", "MovExe G042,14,36", "ConAta G042"}));
     EXPECT_EQ(EstadoJogo.DadosAtaque, 0);
 }
 
@@ -165,7 +155,7 @@ TEST_F(Turno, ContinenteSoNosMarcados)
     Marca(14) = "4";
     Clicar(1);
     Clicar(14);
-    EXPECT_EQ(Mensagens(), QStringList{"DisEx2 G042,1,14,01"});
+    EXPECT_EQ(EnviadasSemNumero(), QStringList{"DisEx2 G042,1,14,01"});
 }
 
 TEST_F(Turno, PassoDeMovimento)
@@ -185,7 +175,7 @@ TEST_F(Turno, PassoDeMovimento)
     QTest::mouseClick(FrMapa->Seletor[3], Qt::LeftButton);
     Clicar(1);                  // 25 wanted, 9 can go
     EXPECT_EQ(Marca(14), "1");
-    EXPECT_EQ(Mensagens(), QStringList{"MovEx2 G042,01,14,009"});
+    EXPECT_EQ(EnviadasSemNumero(), QStringList{"MovEx2 G042,01,14,009"});
     Clicar(14);                 // the destination again releases both
     EXPECT_EQ(EstadoJogo.MovOrigem, 0);
     EXPECT_EQ(EstadoJogo.MovDestino, 0);
@@ -220,7 +210,7 @@ TEST_F(Turno, BotoesQueEncerramUmPasso)
         Enviadas.clear();
         TImagem* botoes[] = {nullptr, nullptr, FrMapa->Image2, FrMapa->Image3, FrMapa->Image4, FrMapa->Image5};
         QTest::mouseClick(botoes[c.botao], Qt::LeftButton);
-        EXPECT_EQ(Mensagens(), c.esperadas) << c.fase << " Image" << c.botao;
+        EXPECT_EQ(EnviadasSemNumero(), c.esperadas) << c.fase << " Image" << c.botao;
         EXPECT_EQ(EstadoJogo.Fase, c.faseDepois) << c.fase << " Image" << c.botao;
         EXPECT_EQ(EstadoJogo.MinhaVez, c.vez) << c.fase << " Image" << c.botao;
     }
@@ -235,7 +225,7 @@ TEST_F(Turno, LanceDeAtaqueComTresDados)
     Enviadas.clear();
     QTest::mouseClick(FrMapa->CopoAta, Qt::LeftButton);
     QTest::mouseClick(FrMapa->CopoAta, Qt::LeftButton); // the cup is moving: ignored
-    EXPECT_EQ(Mensagens(), QStringList{"JogDaA G042,3"});
+    EXPECT_EQ(EnviadasSemNumero(), QStringList{"JogDaA G042,3"});
     EXPECT_EQ(EstadoJogo.Fase, "JogDad");
     Tiques(29);
     EXPECT_EQ(Enviadas.size(), 1);
@@ -248,7 +238,7 @@ TEST_F(Turno, LanceDeAtaqueComTresDados)
         mostrados += dado->Caminho().mid(QString("Imagens\\DadoA").size(), 1);
     }
     std::sort(mostrados.begin(), mostrados.end(), std::greater<>());
-    EXPECT_EQ(Mensagens()[1], "DadAta G042,36," + mostrados);
+    EXPECT_EQ(EnviadasSemNumero()[1], "DadAta G042,36," + mostrados);
     EXPECT_EQ(EstadoJogo.ResultadoAtaque, mostrados);
     EXPECT_EQ(Sons, (QStringList{"Copo", "Copo", "Copo", "Dados"}));
     EXPECT_EQ(FrMapa->CopoAta->Tag, 0);
@@ -263,12 +253,12 @@ TEST_F(Turno, DefesaAutomaticaComDoisExercitos)
     for (int i = 0; i < 200; ++i)
         Sorteados.push_back(i % 6 + 1);
     Tiques(1);
-    EXPECT_EQ(Mensagens(), QStringList{"JogDaD G042,2"});
+    EXPECT_EQ(EnviadasSemNumero(), QStringList{"JogDaD G042,2"});
     EXPECT_EQ(EstadoJogo.EsperaDadosDefesa, "**");
     Tiques(30);
     ASSERT_EQ(Enviadas.size(), 2);
-    EXPECT_TRUE(Mensagens()[1].startsWith("DadDef G042,14,"));
-    EXPECT_EQ(Mensagens()[1].size(), QString("DadDef G042,14,").size() + 2);
+    EXPECT_TRUE(EnviadasSemNumero()[1].startsWith("DadDef G042,14,"));
+    EXPECT_EQ(EnviadasSemNumero()[1].size(), QString("DadDef G042,14,").size() + 2);
     EXPECT_FALSE(FrMapa->DadosDef[2]->isVisibleTo(FrMapa));
     EXPECT_TRUE(FrMapa->DadosDef[1]->isVisibleTo(FrMapa));
 }
@@ -291,7 +281,7 @@ TEST_F(Turno, SuperAtaqueRepeteORegistro)
     FrMapa->ThashBox->setPlainText("ALVO   36\nATAQUE 01\nATAQUE xx");
     QTest::mouseClick(FrMapa->imgSuper, Qt::LeftButton); // on: no target yet, so it replays
     EXPECT_EQ(FrMapa->imgSuper->Tag, 1);
-    EXPECT_EQ(Mensagens(), (QStringList{"MarAlv G042,36", "MarAta G042,01", "JogDaA G042,3"}));
+    EXPECT_EQ(EnviadasSemNumero(), (QStringList{"MarAlv G042,36", "MarAta G042,01", "JogDaA G042,3"}));
     EXPECT_EQ(Pausas, std::vector<int>(3, 100));
     EXPECT_EQ(FrMapa->RegistroAtaque().size(), 3) << "the replay does not extend the record";
 
@@ -311,7 +301,7 @@ TEST_F(Turno, SuperAtaqueSemAtacanteVizinhoDesliga)
     FrMapa->ThashBox->setPlainText("ALVO   36\nATAQUE 16");
     FrMapa->imgSuper->Tag = 1;
     FrMapa->RepetirAtaque();
-    EXPECT_EQ(Mensagens(), QStringList{"MarAlv G042,36"});
+    EXPECT_EQ(EnviadasSemNumero(), QStringList{"MarAlv G042,36"});
     EXPECT_EQ(FrMapa->imgSuper->Tag, 0);
     // A click on the cup does nothing while the switch is on.
     FrMapa->imgSuper->Tag = 1;
@@ -339,7 +329,7 @@ TEST_F(Turno, RelogioDaVez)
         FrMapa->tmrPlayTimeTimer();
         if (!c.vez)
             FrMapa->tmrPlayTimeTimer(); // another player's clock keeps running, full
-        EXPECT_EQ(Mensagens(), c.esperadas) << c.vez << c.devida;
+        EXPECT_EQ(EnviadasSemNumero(), c.esperadas) << c.vez << c.devida;
         EXPECT_EQ(FrMapa->imBar->width(), 120);
         EXPECT_EQ(FrMapa->tmrPlayTime->Ligado(), !c.vez);
         EXPECT_EQ(EstadoJogo.Fase, c.vez ? "Aguarde" : "PodAta");

@@ -21,22 +21,13 @@ protected:
     void SetUp() override
     {
         TAmbiente::SetUp();
-        CriarJanelas();
-        FrLogin->LgUsuario->setText("Ana");
-        EstadoJogo.JogoAtual = "G042";
+        EntrarNoJogo();
         EstadoJogo.MinhaCor = 1;
         FrMapa->show();
         Sessao.SeqEnvio = 1;
         Enviadas.clear();
     }
     void Receber(const QString& texto) { FrLogin->MensagemRecebida(texto, texto.toLatin1()); }
-    QStringList Mensagens() const
-    {
-        QStringList m;
-        for (const QString& e : Enviadas)
-            m << e.mid(8);
-        return m;
-    }
     static void Donos(std::vector<int> cores)
     {
         for (int t = 1; t <= 42; ++t)
@@ -75,7 +66,7 @@ TEST_F(TratadoresCartas, PassoDeTroca)
     EstadoJogo.Cartas = "0712";
     Receber("TemTro");
     EXPECT_EQ(EstadoJogo.Fase, "Aguarde");
-    EXPECT_EQ(Mensagens(), QStringList{"AvaScr G042"});
+    EXPECT_EQ(EnviadasSemNumero(), QStringList{"AvaScr G042"});
     EXPECT_EQ(EstadoJogo.AvancosEnviados, 0) << "this advance is not counted";
     Enviadas.clear();
     EstadoJogo.Cartas = "071243";
@@ -111,7 +102,7 @@ TEST_F(TratadoresCartas, ObjetivosEEliminacao)
     Receber("MeuObj 99");
     EXPECT_EQ(EstadoJogo.NumeroObjetivo, "07");
     Receber("SolObj");
-    EXPECT_EQ(Mensagens(), QStringList{"SolObj Ana,G042"});
+    EXPECT_EQ(EnviadasSemNumero(), QStringList{"SolObj Ana,G042"});
 
     Enviadas.clear();
     EstadoJogo.MinhaVez = true;
@@ -123,7 +114,7 @@ TEST_F(TratadoresCartas, ObjetivosEEliminacao)
     EXPECT_EQ(FrEliminado->Image1->Caminho(), Recursos::Objetivo(11));
     EXPECT_EQ(FrEliminado->palette().color(QPalette::Window), QColor(Qt::white));
     Receber("ObjRev 1,04");
-    EXPECT_EQ(Mensagens(), QStringList{"PtsPe1 Ana,100"});
+    EXPECT_EQ(EnviadasSemNumero(), QStringList{"PtsPe1 Ana,100"});
 }
 
 TEST_F(TratadoresCartas, JanelaDoEliminadoFechaSozinha)
@@ -164,7 +155,7 @@ TEST_F(TratadoresCartas, VitoriaComOsPontos)
     EXPECT_FALSE(FrVitoria->Image[4]->isVisibleTo(FrVitoria));
     EXPECT_EQ(FrVitoria->Panel[0]->palette().color(QPalette::Window), QColor(Qt::white)) << "colour 3 came first";
     EXPECT_EQ(FrVitoria->Panel[5]->palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));
-    EXPECT_EQ(Mensagens(), QStringList{"PtsRe1 Ana,0100,0"});
+    EXPECT_EQ(EnviadasSemNumero(), QStringList{"PtsRe1 Ana,0100,0"});
     EXPECT_EQ(EstadoJogo.MinhaCor, 0);
     EXPECT_EQ(Sons.last(), "Bemvindo");
 }
@@ -175,7 +166,7 @@ TEST_F(TratadoresCartas, VitoriaComABencao)
     EstadoJogo.PesoPartida = 2;
     EstadoJogo.BencaoAres = true;
     Receber("JogVit 0102,12,1,0,100000");
-    EXPECT_EQ(Mensagens(), (QStringList{QString::fromUtf8("MsgJog G042,Benção a Ares, bonus de 75 pontos"), "PtsRe1 Ana,0375,0"}));
+    EXPECT_EQ(EnviadasSemNumero(), (QStringList{QString::fromUtf8("MsgJog G042,Benção a Ares, bonus de 75 pontos"), "PtsRe1 Ana,0375,0"}));
     EXPECT_EQ(FrVitoria->Pontos[0]->text(), "0375");
 
     Enviadas.clear();
@@ -230,6 +221,6 @@ TEST_F(TratadoresCartas, BencaoGuardadaPorJogo)
     Enviadas.clear();
     PedirBencao();
     PedirBencao();
-    EXPECT_EQ(Mensagens(), QStringList(2, QString::fromUtf8("MsgJog G042,Pedi a Benção a Ares - Deus da Guerra. (+25% pontos na vitória)")));
+    EXPECT_EQ(EnviadasSemNumero(), QStringList(2, QString::fromUtf8("MsgJog G042,Pedi a Benção a Ares - Deus da Guerra. (+25% pontos na vitória)")));
     EXPECT_EQ(LerArquivo("AresBless.sav").trimmed(), "G042");
 }

@@ -19,9 +19,7 @@ protected:
     void SetUp() override
     {
         TAmbiente::SetUp();
-        CriarJanelas();
-        FrLogin->LgUsuario->setText("Ana");
-        EstadoJogo.JogoAtual = "G042";
+        EntrarNoJogo();
     }
     void Receber(const QString& texto) { FrLogin->MensagemRecebida(texto, ParaWindows1252(texto)); }
     /// "IniPar" with the given seats (colour, nick) and weight digit.

@@ -10,6 +10,8 @@
 #include "app/Windows1252.h"
 #include "community/Login.h"
 #include "game/EstadoJogo.h"
+#include "game/FimDeJogo.h"
+#include "game/Troca.h"
 #include "game/Mapa.h"
 #include "game/Prepara.h"
 #include "lobby/ChatMetal.h"
@@ -142,6 +144,21 @@ int main(int argc, char** argv)
     FrMapa->Atk[2]->setText(QStringLiteral("Moscou"));
     FrMapa->ADistribuir->setText(QStringLiteral("00"));
     Salvar(FrMapa, saida + QStringLiteral("tabuleiro.png"));
+
+    // The card window with a hand of five, two of them chosen.
+    EstadoJogo.MinhaVez = true;
+    FrTroca->show();
+    FrTroca->CartaDuploClique(1);
+    FrTroca->CartaDuploClique(3);
+    Salvar(FrTroca, saida + QStringLiteral("troca.png"));
+    FrTroca->close();
+
+    // An army eliminated, then the victory.
+    Receber(QStringLiteral("ObjRev 4,12"));
+    Salvar(FrEliminado, saida + QStringLiteral("eliminado.png"));
+    Receber(QStringLiteral("MeuObj 05"));
+    Receber(QStringLiteral("JogVit 050211080113,261354,2,0,010000"));
+    Salvar(FrVitoria, saida + QStringLiteral("vitoria.png"));
 
     DefinirRegistroSons(nullptr);
     DefinirPausasDeTeste(nullptr);
