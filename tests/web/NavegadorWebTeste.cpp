@@ -44,6 +44,11 @@ public:
 
 TEST(NavegadorWeb, AnuncioCompletaDuasVezesEOLinkAbreUmaJanela)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The browser engine is a large program of its own, not built for the sanitizers: the plain
+    // build runs this test, the sanitizer build checks our code without it.
+    GTEST_SKIP() << "Qt WebEngine não roda sob AddressSanitizer";
+#endif
     TServidorDePaginas servidor;
     ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost, 0));
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(servidor.serverPort());
