@@ -363,25 +363,38 @@ QString Baixo(const QStringList& raizes, const QString& ritmo)
     return notas.join(QLatin1Char(' '));
 }
 
+/// A band playing eight bars: strings on the chords, the bass on the roots, the drums, the brass theme.
+struct TBanda {
+    QStringList Acordes;
+    QStringList Raizes;
+    QString RitmoBaixo;
+    QString Bumbo, Caixa, Chimbal;
+};
+
+void Rodada(TPartitura& p, double inicio, const TBanda& banda, const QString& tema)
+{
+    p.Linha(TTimbre::Cordas, inicio, Blocos(banda.Acordes), 0.15, -0.3);
+    p.Linha(TTimbre::Baixo, inicio, Baixo(banda.Raizes, banda.RitmoBaixo), 0.33, 0);
+    p.Bateria(inicio / 4, 8, banda.Bumbo, banda.Caixa, banda.Chimbal, 0.52);
+    p.Linha(TTimbre::Metal, inicio, tema, 0.29, 0.2);
+}
+
 TGravacao Marcha()
 {
     // D minor, 16 bars at 104: drums, timpani, brass theme answered by the strings.
     TPartitura p(104, 17);
-    const QStringList acordes = {"D3+F3+A3", "Bb2+D3+F3", "C3+E3+G3", "A2+C#3+E3", "D3+F3+A3", "G2+Bb2+D3", "A2+C#3+E3",
-        "D3+F3+A3"};
-    const QStringList raizes = {"D2", "Bb1", "C2", "A1", "D2", "G1", "A1", "D2"};
+    const TBanda banda = {{"D3+F3+A3", "Bb2+D3+F3", "C3+E3+G3", "A2+C#3+E3", "D3+F3+A3", "G2+Bb2+D3", "A2+C#3+E3", "D3+F3+A3"},
+        {"D2", "Bb1", "C2", "A1", "D2", "G1", "A1", "D2"}, "1.5 .5 1 1", "x.......x.......", "....x..x....x.xx",
+        "x.x.x.x.x.x.x.x."};
     p.Rufar(0, 3, 73.4, 0.9);
     for (int volta = 0; volta < 2; ++volta) {
         const double b = 4 + volta * 32;
-        p.Linha(TTimbre::Cordas, b, Blocos(acordes), 0.16, -0.3);
-        p.Linha(TTimbre::Baixo, b, Baixo(raizes, "1.5 .5 1 1"), 0.34, 0);
-        p.Bateria(b / 4, 8, "x.......x.......", "....x..x....x.xx", "x.x.x.x.x.x.x.x.", 0.55);
         const QString tema = volta == 0
             ? "D4/1.5 A3/.5 D4/1 F4/1 E4/1.5 D4/.5 C4/2 Bb3/1.5 C4/.5 D4/1 E4/1 A3/4 "
               "D4/1.5 A3/.5 D4/1 F4/1 G4/1.5 F4/.5 E4/2 F4/1 E4/1 D4/1 C#4/1 D4/4"
             : "F4/1.5 E4/.5 F4/1 A4/1 G4/1.5 F4/.5 E4/2 D4/1.5 E4/.5 F4/1 G4/1 E4/4 "
               "A4/1.5 G4/.5 F4/1 D4/1 Bb4/1.5 A4/.5 G4/2 A4/1 G4/1 E4/1 C#4/1 D4/4";
-        p.Linha(TTimbre::Metal, b, tema, 0.3, 0.2);
+        Rodada(p, b, banda, tema);
         if (volta == 1)
             p.Linha(TTimbre::Metal, b, QString(tema).replace(QLatin1Char('4'), QLatin1Char('3')), 0.16, -0.2);
     }
@@ -414,23 +427,20 @@ TGravacao Fanfarra()
 {
     // C major, 18 bars at 126: the fanfare of a conquered continent.
     TPartitura p(126, 19);
-    const QStringList acordes = {"C3+E3+G3", "F3+A3+C4", "G3+B3+D4", "C3+E3+G3", "A2+C3+E3", "F3+A3+C4", "G3+B3+D4",
-        "C3+E3+G3"};
-    const QStringList raizes = {"C2", "F1", "G1", "C2", "A1", "F1", "G1", "C2"};
+    const TBanda banda = {{"C3+E3+G3", "F3+A3+C4", "G3+B3+D4", "C3+E3+G3", "A2+C3+E3", "F3+A3+C4", "G3+B3+D4", "C3+E3+G3"},
+        {"C2", "F1", "G1", "C2", "A1", "F1", "G1", "C2"}, "1 .5 .5 1 1", "x...x...x...x...", "....x.......x...",
+        "x.xxx.xxx.xxx.xx"};
     p.Linha(TTimbre::Metal, 0, "G3/.5 G3/.5 G3/.5 C4/2.5 G3/.5 C4/.5 E4/.5 G4/2.5 -/1", 0.32, 0);
     p.Rufar(6, 2, 65.4, 0.8);
     for (int volta = 0; volta < 2; ++volta) {
         const double b = 8 + volta * 32;
-        p.Linha(TTimbre::Cordas, b, Blocos(acordes), 0.15, -0.3);
-        p.Linha(TTimbre::Baixo, b, Baixo(raizes, "1 .5 .5 1 1"), 0.32, 0);
-        p.Bateria(b / 4, 8, "x...x...x...x...", "....x.......x...", "x.xxx.xxx.xxx.xx", 0.5);
         const QString tema = volta == 0
             ? "C4/1 E4/.5 G4/.5 C5/2 A4/1 C5/.5 A4/.5 F4/2 G4/1 B4/.5 D5/.5 G5/1.5 F5/.5 E5/4 "
               "A4/1 C5/.5 E5/.5 A5/2 F5/1 A5/.5 F5/.5 C5/2 D5/1 G5/.5 F5/.5 E5/1 D5/1 C5/4"
             : "E5/1 G5/.5 E5/.5 C5/2 F5/1 A5/.5 F5/.5 C5/2 D5/1 F5/.5 D5/.5 B4/1.5 C5/.5 G4/4 "
               "C5/1 E5/.5 C5/.5 A4/2 A4/1 C5/.5 F5/.5 A5/2 G5/1 F5/.5 E5/.5 D5/1 B4/1 C5/4";
-        p.Linha(TTimbre::Metal, b, tema, 0.28, 0.25);
-        p.Linha(TTimbre::Harpa, b, Arpejos(acordes, {0, 1, 2, 1}, 1), 0.18, -0.4);
+        Rodada(p, b, banda, tema);
+        p.Linha(TTimbre::Harpa, b, Arpejos(banda.Acordes, {0, 1, 2, 1}, 1), 0.18, -0.4);
     }
     p.Linha(TTimbre::Metal, 72, "C4+E4+G4+C5/3", 0.3, 0);
     p.Golpe(72 * p.Batida(), 1.0, 72, 65.4, 1.5);
