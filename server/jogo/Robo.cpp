@@ -106,7 +106,7 @@ std::optional<TForca> ForcaDoComando(const QString& palavra)
 }
 
 TRobo::TRobo(TForca forca, std::uint64_t semente)
-    : FForca(forca), FGerador(semente)
+    : FForcaNominal(forca), FForca(forca), FGerador(semente)
 {
 }
 
@@ -117,6 +117,11 @@ int TRobo::Sorteio(int n)
 
 TAcao TRobo::Decidir(const TPartida& p, int cor)
 {
+    // A long game teaches the recruit: from then on he plays as a veteran, so it ends.
+    if (FForca == TForca::Recruta && p.Rodada() > 40) {
+        FForca = TForca::Veterano;
+        FTurnoPreparado = -1;
+    }
     if (FTurnoPreparado != p.Rodada() || FVezPreparada != p.Vez()) {
         PrepararPesos(p, cor);
         FTurnoPreparado = p.Rodada();
@@ -155,15 +160,16 @@ void TRobo::PrepararPesos(const TPartida& p, int cor)
                 melhor = k;
         return melhor;
     };
+    // The continents of the objective, the nearest to whole first.
     const auto querer = [&](std::initializer_list<int> ks) {
         for (int k : ks)
-            FPeso[k] = 3;
+            FPeso[k] = FForca == TForca::General ? 2 + 4 * parte[k] : 3;
     };
     const int objetivo = p.Modo() == TModo::Normal ? p.Objetivo(cor) : 0;
     switch (objetivo) {
-    case 1: querer({EU, OC}); FPeso[terceiro(EU, OC)] = 2; break;
+    case 1: querer({EU, OC}); FPeso[terceiro(EU, OC)] = 2 + 2 * parte[terceiro(EU, OC)]; break;
     case 2: querer({AS, AM}); break;
-    case 3: querer({EU, AM}); FPeso[terceiro(EU, AM)] = 2; break;
+    case 3: querer({EU, AM}); FPeso[terceiro(EU, AM)] = 2 + 2 * parte[terceiro(EU, AM)]; break;
     case 5: querer({AS, AF}); break;
     case 6: querer({AN, AF}); break;
     case 8: querer({AN, OC}); break;
@@ -192,10 +198,12 @@ double TRobo::ValorDoAlvo(const TPartida& p, int cor, int t) const
         v += mapa.Bonus[k] * (1 + FPeso[k]);
     if ((p.Territorios(dono) & mapa.Territorios[k]) == mapa.Territorios[k])
         v += mapa.Bonus[k];
+    const bool general = FForca == TForca::General;
     if (dono == FCorAlvo)
-        v += 3;
+        v += general ? 6 : 3;
+    // Taking the last territory of an army brings its cards and spoils whoever had to destroy it.
     if (p.NumeroTerritorios(dono) == 1)
-        v += dono == FCorAlvo ? 60 : 2 + 1.5 * double(p.Cartas(dono).size());
+        v += dono == FCorAlvo ? 60 : (general ? 6 : 2) + 1.5 * double(p.Cartas(dono).size());
     return v;
 }
 
@@ -404,7 +412,7 @@ TAcao TRobo::Ataque(const TPartida& p, int cor)
     const TPlano plano = MelhorAtaque(p, cor, 0, p.Territorios(cor));
     if (!plano.Alvo)
         return TAcao {TTipoAcao::Avancar};
-    double limite = (FForca == TForca::General ? 0.62 : 0.6) - ousadia;
+    double limite = (FForca == TForca::General ? 0.62 : 0.7) - ousadia;
     // The card of the turn is worth a riskier first conquest.
     if (FForca == TForca::General && !p.CartaDevida())
         limite = std::min(limite, 0.5);

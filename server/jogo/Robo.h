@@ -47,7 +47,7 @@ double ChanceConquista(int ataque, int defesa);
 class TRobo {
 public:
     TRobo(TForca forca, std::uint64_t semente);
-    TForca Forca() const { return FForca; }
+    TForca Forca() const { return FForcaNominal; }
 
     /// The next request of `cor`, who is on turn in `partida`.
     TAcao Decidir(const TPartida& partida, int cor);
@@ -72,7 +72,8 @@ private:
     int Pressao(const TPartida& p, int cor, int t) const;
     int Sorteio(int n);
 
-    TForca FForca;
+    TForca FForcaNominal;
+    TForca FForca; ///< the recruit turns veteran in a long game
     std::mt19937_64 FGerador;
     std::array<double, NumeroContinentes> FPeso {};
     int FCorAlvo = 0;
