@@ -8,6 +8,7 @@
 #include "Limites.h"
 #include "Pedido.h"
 #include "Relogio.h"
+#include "Salas.h"
 
 #include <QStringList>
 
@@ -26,6 +27,10 @@ public:
     /// The games list's entries (players digit, status digit, name in 20 characters), kept by
     /// the rooms; the staff can close one.
     void AdicionarJogo(const QString& entrada);
+    void RemoverJogo(const QString& nome);
+    TSalas& Salas() { return *FSalas; }
+    /// Runs what the rooms have due (computer players, time limits).
+    void Vigiar() { FSalas->Vigiar(); }
     int JogadoresOnline() const;
 
 private:
@@ -102,6 +107,7 @@ private:
     TRelogio FRelogio;
     std::unordered_map<ICanal*, std::unique_ptr<TSessao>> FSessoes;
     QStringList FJogos;
+    std::unique_ptr<TSalas> FSalas;
     bool FChatLivre = true;
 };
 

@@ -37,7 +37,10 @@ std::optional<TOpcoesServidor> LerOpcoes(const QStringList& argumentos, QString&
         QStringLiteral("porta"), QString::number(opcoes.PortaCadastro));
     const QCommandLineOption dados(QStringLiteral("dados"), QStringLiteral("Pasta do banco de dados."),
         QStringLiteral("pasta"), QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
-    parser.addOptions({endereco, login, jogo, cadastro, dados});
+    const QCommandLineOption pausa(QStringLiteral("pausa-robo"),
+        QStringLiteral("Pausa entre duas ações de um jogador do computador, em milissegundos."), QStringLiteral("ms"),
+        QString::number(opcoes.PausaRoboMs));
+    parser.addOptions({endereco, login, jogo, cadastro, dados, pausa});
     if (!parser.parse(argumentos)) {
         erro = parser.errorText();
         return std::nullopt;
@@ -59,6 +62,12 @@ std::optional<TOpcoesServidor> LerOpcoes(const QStringList& argumentos, QString&
             return std::nullopt;
         }
         *destino = *porta;
+    }
+    bool pausaOk = false;
+    opcoes.PausaRoboMs = parser.value(pausa).toInt(&pausaOk);
+    if (!pausaOk || opcoes.PausaRoboMs < 0 || opcoes.PausaRoboMs > 60000) {
+        erro = QStringLiteral("pausa inválida: ") + parser.value(pausa);
+        return std::nullopt;
     }
     opcoes.PastaDados = parser.value(dados);
     if (opcoes.PastaDados.isEmpty()) {
