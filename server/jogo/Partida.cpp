@@ -903,6 +903,24 @@ std::array<int, 7> PontosDaPartida(const TPartida& partida, const TResultado& r)
     return pontos;
 }
 
+// ---- setting a position up ----
+
+void TPartida::Arrumar(int t, int dono, int exercitos)
+{
+    Transferir(t, dono);
+    FExercitos[t] = exercitos;
+}
+
+bool TPartida::DarCarta(int cor, int carta)
+{
+    const auto it = std::find(FBaralho.begin(), FBaralho.end(), std::int8_t(carta));
+    if (it == FBaralho.end())
+        return false;
+    FBaralho.erase(it);
+    FCartas[cor].push_back(std::int8_t(carta));
+    return true;
+}
+
 // ---- checks ----
 
 QString TPartida::VerificarInvariantes() const

@@ -182,6 +182,13 @@ public:
     /// The server's dice.
     TDados Rolar(int n);
 
+    // ---- setting a position up (tests, and nothing that a player can reach) ----
+    void Arrumar(int t, int dono, int exercitos);
+    void DefinirObjetivo(int cor, int objetivo) { FObjetivo[cor] = objetivo; }
+    /// Moves a card from the deck to a hand; false when the deck holds no such card.
+    bool DarCarta(int cor, int carta);
+    void DefinirRodada(int rodada) { FRodada = rodada; }
+
     /// Empty when the board is sound, else what is wrong.
     QString VerificarInvariantes() const;
 

@@ -247,7 +247,7 @@ void TSalas::Sair(TSala& sala, ICanal* canal)
             l = TLugar {};
             ParaSala(sala, QStringLiteral("MovJog 0,") + nick + QStringLiteral(",,"));
             ParaSala(sala, QStringLiteral("Pronto ") + Lampadas(sala));
-        } else if (sala.Estado != TSala::TEstado::Terminada && !l.Saiu) {
+        } else if (sala.Estado != TSala::TEstado::Terminada && !l.Saiu && !(sala.Partida && sala.Partida->Eliminado(c))) {
             l.Saiu = true;
             l.Substituto = std::make_unique<TRobo>(TForca::Veterano, Sementes());
             ParaSala(sala, QStringLiteral("JogDes ") + l.Nick);
