@@ -64,6 +64,7 @@ struct TSalas::TSala {
     std::unique_ptr<TPartida> Partida;
     int Primeiro = 0;
     qint64 InicioMs = 0;       ///< the roulette ends
+    qint64 ComecoMs = 0;       ///< the game began
     qint64 ProximaAcaoMs = 0;  ///< the computer players' pace
     qint64 UltimaAcaoMs = 0;   ///< of the player on turn, or of the awaited dice
     TEtapa EtapaVista = TEtapa::Inicio;
@@ -570,7 +571,7 @@ void TSalas::IniciarPartida(TSala& sala)
             l.Substituto = std::make_unique<TRobo>(l.Forca, semente + std::uint64_t(c));
     }
     sala.Estado = TSala::TEstado::Jogando;
-    sala.ProximaAcaoMs = sala.UltimaAcaoMs = FRelogio.Ms();
+    sala.ComecoMs = sala.ProximaAcaoMs = sala.UltimaAcaoMs = FRelogio.Ms();
     qCInfo(lcSalas) << "partida na sala" << sala.Nome << "com" << ordem.size() << "jogadores, semente" << semente;
     ParaSala(sala, TextoIniPar(sala));
     ParaSala(sala, TextoMapa(sala));
@@ -786,7 +787,13 @@ void TSalas::Publicar(TSala& sala)
         const QString c = QString::number(e.Cor);
         switch (e.Tipo) {
         case TTipoEvento::Vez: ParaSala(sala, QStringLiteral("PodJog ") + c); break;
-        case TTipoEvento::NovaRodada: ParaSala(sala, QStringLiteral("ProRod")); break;
+        case TTipoEvento::NovaRodada: {
+            ParaSala(sala, QStringLiteral("ProRod"));
+            const qint64 segundos = std::max<qint64>(0, FRelogio.Ms() - sala.ComecoMs) / 1000;
+            ParaSala(sala, QStringLiteral("TemJog ") + Dois(int(std::min<qint64>(segundos / 60, 99))) + QLatin1Char(':')
+                    + Dois(int(segundos % 60)));
+            break;
+        }
         case TTipoEvento::Troca: ParaSala(sala, QStringLiteral("TemTro")); break;
         case TTipoEvento::TrocaFeita: trocaPendente = e.N; break;
         case TTipoEvento::BonusCarta:
