@@ -139,6 +139,17 @@ TDados TPartida::Rolar(int n)
     return d;
 }
 
+const char* TPartida::Conferir(int cor, TEtapa etapa, std::optional<TBatalha> batalha) const
+{
+    if (FEtapa == TEtapa::Fim)
+        return PartidaTerminada;
+    if (!VezDe(cor))
+        return ForaDaVez;
+    if (FEtapa != etapa || (batalha && FBatalha != *batalha))
+        return EtapaErrada;
+    return nullptr;
+}
+
 // ---- the course of a turn ----
 
 void TPartida::IniciarVez(int cor)
@@ -311,12 +322,8 @@ const char* TPartida::PedirCarta(int cor)
 
 const char* TPartida::Trocar(int cor, const std::array<int, 3>& cartas)
 {
-    if (FEtapa == TEtapa::Fim)
-        return PartidaTerminada;
-    if (!VezDe(cor))
-        return ForaDaVez;
-    if (FEtapa != TEtapa::Troca)
-        return EtapaErrada;
+    if (const char* recusa = Conferir(cor, TEtapa::Troca))
+        return recusa;
     std::vector<std::int8_t> mao = FCartas[cor];
     std::array<int, 4> simbolos {};
     for (const int c : cartas) {
@@ -383,12 +390,8 @@ const char* TPartida::Colocar(int cor, int t, int n)
 
 const char* TPartida::EscolherContinente(int cor, int continente)
 {
-    if (FEtapa == TEtapa::Fim)
-        return PartidaTerminada;
-    if (!VezDe(cor))
-        return ForaDaVez;
-    if (FEtapa != TEtapa::Continentes)
-        return EtapaErrada;
+    if (const char* recusa = Conferir(cor, TEtapa::Continentes))
+        return recusa;
     if (FADistribuir > 0)
         return "Distribua antes os exércitos do continente atual.";
     if (continente < 0 || continente >= NumeroContinentes || FPendentes == 0
@@ -450,12 +453,8 @@ int TPartida::ProximoSlotLivre() const
 
 const char* TPartida::MarcarAlvo(int cor, int t)
 {
-    if (FEtapa == TEtapa::Fim)
-        return PartidaTerminada;
-    if (!VezDe(cor))
-        return ForaDaVez;
-    if (FEtapa != TEtapa::Ataque || (FBatalha != TBatalha::Nenhuma))
-        return EtapaErrada;
+    if (const char* recusa = Conferir(cor, TEtapa::Ataque, TBatalha::Nenhuma))
+        return recusa;
     if (!TerritorioOk(t))
         return TerritorioInvalido;
     if (FAlvo)
@@ -473,12 +472,8 @@ const char* TPartida::MarcarAlvo(int cor, int t)
 
 const char* TPartida::DesmarcarAlvo(int cor, int t)
 {
-    if (FEtapa == TEtapa::Fim)
-        return PartidaTerminada;
-    if (!VezDe(cor))
-        return ForaDaVez;
-    if (FEtapa != TEtapa::Ataque || FBatalha != TBatalha::Nenhuma)
-        return EtapaErrada;
+    if (const char* recusa = Conferir(cor, TEtapa::Ataque, TBatalha::Nenhuma))
+        return recusa;
     if (!FAlvo || t != FAlvo)
         return "Esse território não é o alvo.";
     FAlvo = 0;
@@ -490,12 +485,8 @@ const char* TPartida::DesmarcarAlvo(int cor, int t)
 // of the free slots, and a full row gives up its oldest choice first.
 const char* TPartida::MarcarAtacante(int cor, int t)
 {
-    if (FEtapa == TEtapa::Fim)
-        return PartidaTerminada;
-    if (!VezDe(cor))
-        return ForaDaVez;
-    if (FEtapa != TEtapa::Ataque || FBatalha != TBatalha::Nenhuma)
-        return EtapaErrada;
+    if (const char* recusa = Conferir(cor, TEtapa::Ataque, TBatalha::Nenhuma))
+        return recusa;
     if (!TerritorioOk(t))
         return TerritorioInvalido;
     if (FDono[t] != cor)
@@ -522,12 +513,8 @@ const char* TPartida::MarcarAtacante(int cor, int t)
 
 const char* TPartida::DesmarcarAtacante(int cor, int t)
 {
-    if (FEtapa == TEtapa::Fim)
-        return PartidaTerminada;
-    if (!VezDe(cor))
-        return ForaDaVez;
-    if (FEtapa != TEtapa::Ataque || FBatalha != TBatalha::Nenhuma)
-        return EtapaErrada;
+    if (const char* recusa = Conferir(cor, TEtapa::Ataque, TBatalha::Nenhuma))
+        return recusa;
     const auto it = TerritorioOk(t) ? std::find(FSlots.begin(), FSlots.end(), t) : FSlots.end();
     if (it == FSlots.end())
         return "Esse território não está atacando.";
@@ -541,12 +528,8 @@ const char* TPartida::DesmarcarAtacante(int cor, int t)
 
 const char* TPartida::AnunciarAtaque(int cor, int n)
 {
-    if (FEtapa == TEtapa::Fim)
-        return PartidaTerminada;
-    if (!VezDe(cor))
-        return ForaDaVez;
-    if (FEtapa != TEtapa::Ataque || FBatalha != TBatalha::Nenhuma)
-        return EtapaErrada;
+    if (const char* recusa = Conferir(cor, TEtapa::Ataque, TBatalha::Nenhuma))
+        return recusa;
     if (!FAlvo || FSlots[0] == 0)
         return "Marque o alvo e os atacantes antes de lançar os dados.";
     if (n != SlotsUsados())
@@ -566,12 +549,8 @@ const char* TPartida::AnunciarAtaque(int cor, int n)
 
 const char* TPartida::LancarAtaque(int cor, int alvo, const TDados& dados)
 {
-    if (FEtapa == TEtapa::Fim)
-        return PartidaTerminada;
-    if (!VezDe(cor))
-        return ForaDaVez;
-    if (FEtapa != TEtapa::Ataque || FBatalha != TBatalha::DadosAtaque)
-        return EtapaErrada;
+    if (const char* recusa = Conferir(cor, TEtapa::Ataque, TBatalha::DadosAtaque))
+        return recusa;
     if (alvo != FAlvo)
         return "Esse território não é o alvo.";
     if (dados.N != FDadosDeclarados)
@@ -582,19 +561,7 @@ const char* TPartida::LancarAtaque(int cor, int alvo, const TDados& dados)
     return nullptr;
 }
 
-const char* TPartida::AnunciarDefesa(int cor, int n)
-{
-    if (FEtapa == TEtapa::Fim)
-        return PartidaTerminada;
-    if (FEtapa != TEtapa::Ataque || FBatalha != TBatalha::Defesa || cor != FDono[FAlvo])
-        return "Não há ataque para você defender agora.";
-    if (n != DadosDefesaDevidos())
-        return "O número de dados não confere com os exércitos do território.";
-    Evento(TTipoEvento::DadosAnunciados, cor, 1, 0, n);
-    return nullptr;
-}
-
-const char* TPartida::LancarDefesa(int cor, int alvo, const TDados& dados)
+const char* TPartida::ConferirDefesa(int cor, int alvo, int n) const
 {
     if (FEtapa == TEtapa::Fim)
         return PartidaTerminada;
@@ -602,8 +569,23 @@ const char* TPartida::LancarDefesa(int cor, int alvo, const TDados& dados)
         return "Não há ataque para você defender agora.";
     if (alvo != FAlvo)
         return "Esse território não é o atacado.";
-    if (dados.N != DadosDefesaDevidos())
+    if (n != DadosDefesaDevidos())
         return "O número de dados não confere com os exércitos do território.";
+    return nullptr;
+}
+
+const char* TPartida::AnunciarDefesa(int cor, int n)
+{
+    if (const char* recusa = ConferirDefesa(cor, FAlvo, n))
+        return recusa;
+    Evento(TTipoEvento::DadosAnunciados, cor, 1, 0, n);
+    return nullptr;
+}
+
+const char* TPartida::LancarDefesa(int cor, int alvo, const TDados& dados)
+{
+    if (const char* recusa = ConferirDefesa(cor, alvo, dados.N))
+        return recusa;
     FDadosDefesa = dados;
     FBatalha = TBatalha::Resultados;
     FProximoResultado = 0;
@@ -613,12 +595,8 @@ const char* TPartida::LancarDefesa(int cor, int alvo, const TDados& dados)
 
 const char* TPartida::Relatar(int cor, bool ataqueVenceu, int t)
 {
-    if (FEtapa == TEtapa::Fim)
-        return PartidaTerminada;
-    if (!VezDe(cor))
-        return ForaDaVez;
-    if (FEtapa != TEtapa::Ataque || FBatalha != TBatalha::Resultados)
-        return EtapaErrada;
+    if (const char* recusa = Conferir(cor, TEtapa::Ataque, TBatalha::Resultados))
+        return recusa;
     const int p = FProximoResultado;
     const bool venceu = FDadosAtaque.V[p] > FDadosDefesa.V[p];
     if (venceu != ataqueVenceu || t != (venceu ? FAlvo : FSlots[p]))
@@ -686,12 +664,8 @@ void TPartida::Eliminar(int cor, int por)
 
 const char* TPartida::AnunciarSeguir(int cor, int t)
 {
-    if (FEtapa == TEtapa::Fim)
-        return PartidaTerminada;
-    if (!VezDe(cor))
-        return ForaDaVez;
-    if (FEtapa != TEtapa::Conquista)
-        return EtapaErrada;
+    if (const char* recusa = Conferir(cor, TEtapa::Conquista))
+        return recusa;
     if (!TerritorioOk(t) || std::find(FSlots.begin(), FSlots.end(), t) == FSlots.end())
         return "Esse território não atacou.";
     Evento(TTipoEvento::Seguir, cor, t);
@@ -700,12 +674,8 @@ const char* TPartida::AnunciarSeguir(int cor, int t)
 
 const char* TPartida::Seguir(int cor, int origem, int destino)
 {
-    if (FEtapa == TEtapa::Fim)
-        return PartidaTerminada;
-    if (!VezDe(cor))
-        return ForaDaVez;
-    if (FEtapa != TEtapa::Conquista)
-        return EtapaErrada;
+    if (const char* recusa = Conferir(cor, TEtapa::Conquista))
+        return recusa;
     if (destino != FAlvo)
         return "Os exércitos só podem seguir para o território conquistado.";
     if (!TerritorioOk(origem) || std::find(FSlots.begin(), FSlots.end(), origem) == FSlots.end())
@@ -742,12 +712,8 @@ const char* TPartida::ConcluirAtaque(int cor)
 
 const char* TPartida::Mover(int cor, int origem, int destino, int n)
 {
-    if (FEtapa == TEtapa::Fim)
-        return PartidaTerminada;
-    if (!VezDe(cor))
-        return ForaDaVez;
-    if (FEtapa != TEtapa::Movimento)
-        return EtapaErrada;
+    if (const char* recusa = Conferir(cor, TEtapa::Movimento))
+        return recusa;
     if (!TerritorioOk(origem) || !TerritorioOk(destino))
         return TerritorioInvalido;
     if (FDono[origem] != cor || FDono[destino] != cor)

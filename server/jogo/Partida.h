@@ -198,6 +198,9 @@ public:
 private:
     void Evento(TTipoEvento tipo, int cor = 0, int a = 0, int b = 0, int n = 0);
     bool VezDe(int cor) const { return FEtapa != TEtapa::Fim && cor == FVez; }
+    /// The refusal of an action of `cor` outside his turn, its step or the battle's state.
+    const char* Conferir(int cor, TEtapa etapa, std::optional<TBatalha> batalha = std::nullopt) const;
+    const char* ConferirDefesa(int cor, int alvo, int n) const;
     void IniciarVez(int cor);
     void AposTroca();
     void EntrarDireito();

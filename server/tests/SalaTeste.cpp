@@ -40,6 +40,20 @@ protected:
         Logica->Vigiar();
     }
 
+    /// Soldado in seat 1, a Recruta in seat 2, Sargento in seat 3, the game begun; the room's id.
+    QString DoisERecruta(TCanalFalso* a, TCanalFalso* b)
+    {
+        const QString g = CriarComRobos(a, {"/robo facil"});
+        Pedir(b, "LogJog Brasil,SemSenha");
+        Pedir(b, "JogEnt Sargento," + g);
+        Pedir(a, "Pronto " + g + ",1");
+        Pedir(b, "Pronto " + g + ",3");
+        Pedir(a, "ExeSel " + g + ",123000");
+        Ms += 60000;
+        Logica->Vigiar();
+        return g;
+    }
+
     const TPartida& Partida(const QString& id) { return *Logica->Salas().PartidaDa(id); }
 
     // One step of a seat played through the protocol, deciding as a computer player would and
@@ -235,14 +249,7 @@ TEST_F(Salas, CadaPedidoErradoERecusadoSemEfeito)
 {
     TCanalFalso* a = Entrar("Soldado");
     TCanalFalso* b = Entrar("Sargento");
-    const QString g = CriarComRobos(a, {"/robo facil"});
-    Pedir(b, "LogJog Brasil,SemSenha");
-    Pedir(b, "JogEnt Sargento," + g);
-    Pedir(a, "Pronto " + g + ",1");
-    Pedir(b, "Pronto " + g + ",3");
-    Pedir(a, "ExeSel " + g + ",123000");
-    Ms += 60000;
-    Logica->Vigiar();
+    const QString g = DoisERecruta(a, b);
     TRobo ra(TForca::Veterano, 5), rb(TForca::Veterano, 6);
     // Play until Soldado may attack, with a target he can reach.
     for (int passos = 0; passos < 100000; ++passos) {
@@ -326,14 +333,7 @@ TEST_F(Salas, QuemSaiEDadoAoComputadorEVoltaComReeJog)
 {
     TCanalFalso* a = Entrar("Soldado");
     TCanalFalso* b = Entrar("Sargento");
-    const QString g = CriarComRobos(a, {"/robo facil"});
-    Pedir(b, "LogJog Brasil,SemSenha");
-    Pedir(b, "JogEnt Sargento," + g);
-    Pedir(a, "Pronto " + g + ",1");
-    Pedir(b, "Pronto " + g + ",3");
-    Pedir(a, "ExeSel " + g + ",123000");
-    Ms += 60000;
-    Logica->Vigiar();
+    const QString g = DoisERecruta(a, b);
     Esquecer();
     Pedir(b, "JogDes Sargento," + g);
     EXPECT_EQ(a->Com("JogDes"), QStringList{"JogDes Sargento"});
