@@ -349,7 +349,7 @@ TAcao TRobo::Distribuicao(const TPartida& p, int cor)
     });
 
     if (FForca != TForca::General) {
-        if (plano.Alvo && plano.Chance >= 0.6)
+        if (plano.Alvo && plano.Chance >= 0.6 && maiorPressao <= resto)
             return TAcao {TTipoAcao::Colocar, plano.Origem, 0, resto};
         return TAcao {TTipoAcao::Colocar, pressionado, 0, resto};
     }
@@ -412,10 +412,10 @@ TAcao TRobo::Ataque(const TPartida& p, int cor)
     const TPlano plano = MelhorAtaque(p, cor, 0, p.Territorios(cor));
     if (!plano.Alvo)
         return TAcao {TTipoAcao::Avancar};
-    double limite = (FForca == TForca::General ? 0.62 : 0.7) - ousadia;
+    double limite = (FForca == TForca::General ? 0.72 : 0.7) - ousadia;
     // The card of the turn is worth a riskier first conquest.
     if (FForca == TForca::General && !p.CartaDevida())
-        limite = std::min(limite, 0.5);
+        limite = std::min(limite, 0.6);
     // One attack at even odds for a big prize.
     if (FForca == TForca::General && plano.Valor > 8)
         limite = std::min(limite, 0.4);
