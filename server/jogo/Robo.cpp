@@ -419,7 +419,10 @@ TAcao TRobo::Ataque(const TPartida& p, int cor)
     // One attack at even odds for a big prize.
     if (FForca == TForca::General && plano.Valor > 8)
         limite = std::min(limite, 0.4);
-    return plano.Chance >= std::max(limite, 0.25) ? TAcao {TTipoAcao::MarcarAlvo, plano.Alvo} : TAcao {TTipoAcao::Avancar};
+    // A fortress at the board's limit of armies holds against any single fair fight: after a
+    // hundred rounds the attackers wear it down at any odds, or the game would never end.
+    const double piso = p.Rodada() > 100 ? 0.0 : 0.25;
+    return plano.Chance >= std::max(limite, piso) ? TAcao {TTipoAcao::MarcarAlvo, plano.Alvo} : TAcao {TTipoAcao::Avancar};
 }
 
 TAcao TRobo::Conquista(const TPartida& p, int cor)
