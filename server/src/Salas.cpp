@@ -279,8 +279,17 @@ void TSalas::Sair(TSala& sala, ICanal* canal)
 void TSalas::Encerrar(TSala& sala)
 {
     if (sala.Estado == TSala::TEstado::Jogando) {
-        // A game nobody watches any more ends without results: nobody is left to win it.
+        // A game nobody plays or watches any more ends without a winner; who left it abandoned it.
         qCInfo(lcSalas) << "sala" << sala.Nome << "fechada no meio da partida";
+        std::vector<TResultadoConta> abandonos;
+        for (int c = 1; c <= 6; ++c)
+            if (sala.Lugares[c].Conta && sala.Lugares[c].Saiu)
+                abandonos.push_back({sala.Lugares[c].Conta, false, true, 0});
+        if (!abandonos.empty() && !FBanco.RegistrarPartida(abandonos))
+            qCWarning(lcSalas) << "não foi possível gravar os abandonos da sala" << sala.Nome;
+        if (FLobby.ContaMudou)
+            for (const TResultadoConta& r : abandonos)
+                FLobby.ContaMudou(r.Conta);
     }
     if (FLobby.JogoSaiuDaLista && sala.Estado != TSala::TEstado::Terminada)
         FLobby.JogoSaiuDaLista(sala.Nome.leftJustified(LarguraNome, QLatin1Char(' '), true));

@@ -360,6 +360,14 @@ TEST_F(Salas, QuemSaiEDadoAoComputadorEVoltaComReeJog)
     EXPECT_EQ(b->Com("RecCar").size(), Partida(g).Cartas(3).size());
     EXPECT_EQ(b->Com("EnvAca").size(), 1);
     EXPECT_EQ(a->Com("MsgJog Velmor,").last(), "MsgJog Velmor,Sargento voltou ao jogo.");
+
+    // Everyone leaves a running game: it closes, and the one who had left before counts an abandonment.
+    const int abandonos = Banco.Buscar("Soldado")->Abandonos;
+    Pedir(a, "JogDes Soldado," + g);
+    Pedir(b, "JogDes Sargento," + g);
+    Pedir(c, "SaiSal Cabo");
+    EXPECT_EQ(Logica->Salas().Salas(), 0);
+    EXPECT_EQ(Banco.Buscar("Soldado")->Abandonos, abandonos + 1);
 }
 
 TEST_F(Salas, VezSilenciosaPassaNoLimite)
