@@ -106,6 +106,9 @@ void TLobby::Recebeu(ICanal* canal, const TPedido& p)
     if (!s)
         return;
     if (s->Conta && TSalas::Atende(p.Codigo)) {
+        // Room chat keeps the lobby chat's pace.
+        if (p.Codigo == QLatin1String("MsgJog") && !PodeFalar(*s))
+            return;
         FSalas->Recebeu(canal, *s->Conta, p);
         return;
     }
