@@ -44,7 +44,10 @@ std::optional<TOpcoesServidor> LerOpcoes(const QStringList& argumentos, QString&
         : QString();
     const QCommandLineOption radio(QStringLiteral("radio"), QStringLiteral("Música da rádio (MP3; vazio: sem rádio)."),
         QStringLiteral("arquivo"), radioPadrao);
-    parser.addOptions({endereco, login, jogo, cadastro, dados, radio});
+    const QCommandLineOption pausa(QStringLiteral("pausa-robo"),
+        QStringLiteral("Pausa entre duas ações de um jogador do computador, em milissegundos."), QStringLiteral("ms"),
+        QString::number(opcoes.PausaRoboMs));
+    parser.addOptions({endereco, login, jogo, cadastro, dados, radio, pausa});
     if (!parser.parse(argumentos)) {
         erro = parser.errorText();
         return std::nullopt;
@@ -68,6 +71,12 @@ std::optional<TOpcoesServidor> LerOpcoes(const QStringList& argumentos, QString&
         *destino = *porta;
     }
     opcoes.ArquivoRadio = parser.value(radio);
+    bool pausaOk = false;
+    opcoes.PausaRoboMs = parser.value(pausa).toInt(&pausaOk);
+    if (!pausaOk || opcoes.PausaRoboMs < 0 || opcoes.PausaRoboMs > 60000) {
+        erro = QStringLiteral("pausa inválida: ") + parser.value(pausa);
+        return std::nullopt;
+    }
     opcoes.PastaDados = parser.value(dados);
     if (opcoes.PastaDados.isEmpty()) {
         erro = QStringLiteral("informe a pasta de dados com --dados");
