@@ -6,7 +6,7 @@
 struct TLimites {
     double MensagensRajada = 60;      ///< requests a client may send at once
     double MensagensPorSegundo = 20;  ///< and on average
-    int ExcessoMaximo = 200;          ///< requests dropped in a row before the client is dropped
+    int ExcessoMaximo = 200;          ///< requests waiting over the rate before the client is dropped
     double ChatRajada = 6;            ///< chat lines (public and private) at once
     double ChatPorSegundo = 1;        ///< and on average
     int TamanhoLinhaChat = 200;       ///< characters of a chat line; the rest is cut
@@ -22,6 +22,7 @@ struct TLimites {
     int PausaRoboMs = 400;            ///< between two actions of a computer player, so people can follow them
     int LimiteVezMs = 120000;         ///< a player on turn silent that long loses the rest of his turn
     int EsperaDadosMs = 15000;        ///< dice or battle results awaited that long are thrown by the server
+    int EsperaVoltaMs = 300000;       ///< a game left without persons by a dropped connection waits that long
 };
 
 /// Milliseconds of a monotonic clock.

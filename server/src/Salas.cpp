@@ -67,6 +67,7 @@ struct TSalas::TSala {
     qint64 ComecoMs = 0;       ///< the game began
     qint64 ProximaAcaoMs = 0;  ///< the computer players' pace
     qint64 UltimaAcaoMs = 0;   ///< of the player on turn, or of the awaited dice
+    qint64 VaziaDesdeMs = 0;   ///< its last person's connection dropped: the game waits for him
     TEtapa EtapaVista = TEtapa::Inicio;
     int VezVista = 0;
 };
@@ -131,7 +132,7 @@ void TSalas::Recebeu(ICanal* canal, const TConta& conta, const TPedido& p)
 void TSalas::Desconectou(ICanal* canal)
 {
     if (TSala* sala = SalaDe(canal)) {
-        Sair(*sala, canal);
+        Sair(*sala, canal, true);
     }
 }
 
@@ -235,7 +236,7 @@ QString TSalas::DadosLugar(const TSala& sala, int c) const
 }
 
 // Leaving the room: before the game the seat empties; during it a computer player takes over.
-void TSalas::Sair(TSala& sala, ICanal* canal)
+void TSalas::Sair(TSala& sala, ICanal* canal, bool caiu)
 {
     FOnde.remove(canal);
     sala.Presentes.removeAll(canal);
@@ -257,6 +258,11 @@ void TSalas::Sair(TSala& sala, ICanal* canal)
     }
     const bool semPessoas = std::none_of(sala.Lugares.begin() + 1, sala.Lugares.end(),
         [](const TLugar& l) { return l.Canal != nullptr; });
+    if (semPessoas && sala.Presentes.isEmpty() && caiu && sala.Estado == TSala::TEstado::Jogando) {
+        // A dropped connection often comes back: the game stands still for a while, so he can re-enter.
+        sala.VaziaDesdeMs = FRelogio.Ms();
+        return;
+    }
     if (semPessoas && (sala.Presentes.isEmpty() || sala.Estado == TSala::TEstado::Preparando)) {
         Aviso(sala, QStringLiteral("A sala fechou: não há mais jogadores."));
         Encerrar(sala);
@@ -633,6 +639,8 @@ void TSalas::ReeJog(TSala*, ICanal* canal, const TConta& conta, const TPedido& p
     TLugar& l = sala->Lugares[c];
     l.Saiu = false;
     l.Canal = canal;
+    sala->VaziaDesdeMs = 0;
+    sala->UltimaAcaoMs = FRelogio.Ms();
     FOnde.insert(canal, sala);
     sala->Presentes.append(canal);
     // The computer keeps the seat until its turn in progress ends.
@@ -773,6 +781,7 @@ void TSalas::Jogada(TSala* sala, ICanal* canal, const TConta&, const TPedido& p)
         partida.EncerrarVez();
     }
     if (recusa) {
+        qCDebug(lcSalas) << "sala" << sala->Nome << "recusou" << p.Codigo << p.Campos << "de" << cor << ":" << recusa;
         Recusar(canal, QString::fromUtf8(recusa));
         return;
     }
@@ -898,6 +907,12 @@ void TSalas::Andar(TSala& sala)
         return;
     FAndando = true;
     const qint64 agora = FRelogio.Ms();
+    if (sala.VaziaDesdeMs != 0) {
+        FAndando = false;
+        if (agora - sala.VaziaDesdeMs >= FLimites.EsperaVoltaMs)
+            Encerrar(sala);
+        return;
+    }
     if (sala.Estado == TSala::TEstado::Roleta && agora >= sala.InicioMs)
         IniciarPartida(sala);
     for (int passos = 0; passos < 100000 && sala.Estado == TSala::TEstado::Jogando; ++passos) {

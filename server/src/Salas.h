@@ -97,7 +97,8 @@ private:
     void AtualizarLista(TSala& sala);
     QString Lampadas(const TSala& sala) const;
     QString DadosLugar(const TSala& sala, int lugar) const;
-    void Sair(TSala& sala, ICanal* canal);
+    /// `caiu`: the connection dropped (the player may come back) rather than the player leaving.
+    void Sair(TSala& sala, ICanal* canal, bool caiu = false);
     void Encerrar(TSala& sala);
     void ComandoRobo(TSala& sala, ICanal* canal, const QString& texto);
     void IniciarPartida(TSala& sala);

@@ -391,3 +391,35 @@ TEST_F(Salas, VezSilenciosaPassaNoLimite)
     EXPECT_TRUE(p.Vez() != 1 || p.Rodada() > rodada || p.Terminada());
     EXPECT_TRUE(a->Com("MsgJog Velmor,").value(0).contains("sem tempo"));
 }
+
+TEST_F(Salas, ConexaoQueCaiDeixaAPartidaEsperandoAVolta)
+{
+    Limites.PausaRoboMs = 0;
+    Limites.EsperaVoltaMs = 300000;
+    TCanalFalso* a = Entrar("Soldado");
+    const QString g = CriarComRobos(a, {"/robos"});
+    Pedir(a, "Pronto " + g + ",1");
+    Pedir(a, "ExeSel " + g + ",123456");
+    Ms += 60000;
+    Logica->Vigiar();
+    if (Partida(g).Terminada())
+        return;
+    // The only person's connection drops: the game stands still and waits for him.
+    const int rodada = Partida(g).Rodada();
+    Logica->Desconectou(a);
+    Ms += 60000;
+    Logica->Vigiar();
+    ASSERT_EQ(Logica->Salas().Salas(), 1);
+    EXPECT_EQ(Partida(g).Rodada(), rodada);
+    TCanalFalso* volta = Entrar("Soldado");
+    Pedir(volta, "ReeJog Brasil,SemSenha,Soldado");
+    EXPECT_EQ(volta->Com("CodJog"), QStringList{"CodJog " + g});
+
+    // Dropped again and never back: the room closes after the wait, with his abandonment.
+    const int abandonos = Banco.Buscar("Soldado")->Abandonos;
+    Logica->Desconectou(volta);
+    Ms += Limites.EsperaVoltaMs + 1;
+    Logica->Vigiar();
+    EXPECT_EQ(Logica->Salas().Salas(), 0);
+    EXPECT_EQ(Banco.Buscar("Soldado")->Abandonos, abandonos + 1);
+}
