@@ -6,6 +6,7 @@
 
 #include <QLoggingCategory>
 #include <QTcpSocket>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcConexao, "velmor.conexao")
 
@@ -76,12 +77,41 @@ void TConexaoCliente::Processar(const QByteArray& carga)
 {
     const qint64 agora = RelogioMs();
     FAtividadeMs = agora;
-    if (!FBalde.Retirar(agora)) {
-        if (++FExcesso > FLimites.ExcessoMaximo)
+    // Over the rate, a request waits its turn rather than being lost: a lost numbered request would
+    // leave the game waiting for an action the player believes he made. A client that keeps
+    // flooding fills the line and is dropped.
+    if (!FFila.empty() || !FBalde.Retirar(agora)) {
+        FFila.push_back(carga);
+        if (int(FFila.size()) > FLimites.ExcessoMaximo) {
+            FFila.clear();
             Derrubar(QStringLiteral("mensagens demais"));
+            return;
+        }
+        if (!FFilaAgendada) {
+            FFilaAgendada = true;
+            QTimer::singleShot(int(1000 / FLimites.MensagensPorSegundo) + 1, this, &TConexaoCliente::EsvaziarFila);
+        }
         return;
     }
-    FExcesso = 0;
+    Atender(carga);
+}
+
+void TConexaoCliente::EsvaziarFila()
+{
+    FFilaAgendada = false;
+    while (!FFechando && !FFila.empty() && FBalde.Retirar(RelogioMs())) {
+        const QByteArray carga = std::move(FFila.front());
+        FFila.pop_front();
+        Atender(carga);
+    }
+    if (!FFechando && !FFila.empty()) {
+        FFilaAgendada = true;
+        QTimer::singleShot(int(1000 / FLimites.MensagensPorSegundo) + 1, this, &TConexaoCliente::EsvaziarFila);
+    }
+}
+
+void TConexaoCliente::Atender(const QByteArray& carga)
+{
     const QString texto = DeWindows1252(carga);
     const std::optional<TPedido> pedido = LerPedido(texto);
     if (!pedido) {

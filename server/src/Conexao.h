@@ -10,6 +10,7 @@
 
 #include <QObject>
 
+#include <deque>
 #include <functional>
 
 class QTcpSocket;
@@ -39,6 +40,9 @@ private:
     void LerUmaVez();
     void ParSaiu();
     void Processar(const QByteArray& carga);
+    /// One request within the limits: numbering, then the logic.
+    void Atender(const QByteArray& carga);
+    void EsvaziarFila();
     void Reenviar(const TPedido& pedido);
     void Escrever(const QString& texto);
     void Derrubar(const QString& motivo);
@@ -54,7 +58,9 @@ private:
     TNumeracaoEntrada FEntrada;
     bool FLacunaPedida = false;
     TBaldeFichas FBalde;
-    int FExcesso = 0;
+    /// Requests over the rate wait here, in order: a quick burst of clicks is slowed, not lost.
+    std::deque<QByteArray> FFila;
+    bool FFilaAgendada = false;
     int FMalformados = 0;
     bool FIdentificado = false;
     bool FFechando = false;

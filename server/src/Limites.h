@@ -8,7 +8,7 @@
 struct TLimites {
     double MensagensRajada = 60;      ///< requests a client may send at once
     double MensagensPorSegundo = 20;  ///< and on average
-    int ExcessoMaximo = 200;          ///< requests dropped in a row before the client is dropped
+    int ExcessoMaximo = 200;          ///< requests waiting over the rate before the client is dropped
     double ChatRajada = 6;            ///< chat lines (public and private) at once
     double ChatPorSegundo = 1;        ///< and on average
     int TamanhoLinhaChat = 200;       ///< characters of a chat line; the rest is cut
@@ -21,6 +21,10 @@ struct TLimites {
     int HistoricoSaida = 1000;        ///< numbered messages kept for the client's retransmission request
     int ConexoesMaximas = 512;        ///< simultaneous connections on the game and account ports
     int ListaNegraMaxima = 100;       ///< nicks on one blacklist
+    int PausaRoboMs = 400;            ///< between two actions of a computer player, so people can follow them
+    int LimiteVezMs = 120000;         ///< a player on turn silent that long loses the rest of his turn
+    int EsperaDadosMs = 15000;        ///< dice or battle results awaited that long are thrown by the server
+    int EsperaVoltaMs = 300000;       ///< a game left without persons by a dropped connection waits that long
     int FalhasAntesDaEspera = 5;      ///< wrong passwords (per account, per address) before each next try waits
     qint64 EsperaFalhaMs = 1000;      ///< the first wait; it doubles with every further wrong password
     qint64 EsperaFalhaMaximaMs = 15 * 60 * 1000; ///< and stops doubling here

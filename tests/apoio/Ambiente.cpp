@@ -10,6 +10,8 @@
 #include "app/Sessao.h"
 #include "community/Login.h"
 #include "game/EstadoJogo.h"
+#include "apoio/MidiaFalsa.h"
+#include "media/Opcoes.h"
 #include "media/Som.h"
 
 #include <QDeadlineTimer>
@@ -26,6 +28,10 @@ void TAmbiente::SetUp()
     EstadoJogo.Reiniciar();
     DefinirDialogos(&Dialogos);
     DefinirRegistroSons(&Sons);
+    ReiniciarOpcoes();
+    ReiniciarRadio();
+    DefinirCriadorPlayer([](QWidget* painel) { return new TPlayerFalso(painel); });
+    DefinirCriadorNavegador([](QWidget* painel) { return new TNavegadorFalso(painel); });
     DefinirPausasDeTeste(&Pausas);
     Sorteio::DefinirValoresDeTeste(&Sorteados);
     DesligarSaidaReal();
@@ -42,6 +48,8 @@ void TAmbiente::TearDown()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TFrLogin::SaidaDeTeste = nullptr;
     DefinirRegistroSons(nullptr);
+    DefinirCriadorPlayer(nullptr);
+    DefinirCriadorNavegador(nullptr);
     DefinirPausasDeTeste(nullptr);
     Sorteio::DefinirValoresDeTeste(nullptr);
     DefinirDialogos(nullptr);

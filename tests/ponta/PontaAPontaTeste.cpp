@@ -7,6 +7,12 @@
 #include "app/Sessao.h"
 #include "community/Amigos.h"
 #include "community/Login.h"
+#include "game/EstadoJogo.h"
+#include "game/FimDeJogo.h"
+#include "game/Mapa.h"
+#include "game/Prepara.h"
+#include "game/Troca.h"
+#include "game/Regras.h"
 #include "community/Missao.h"
 #include "community/NovaConta.h"
 #include "community/Ranking.h"
@@ -37,7 +43,7 @@ public:
             return false;
         FProcesso.setProgram(programa);
         FProcesso.setArguments({"--endereco", "127.0.0.1", "--porta-login", "0", "--porta-jogo", "0",
-            "--porta-cadastro", "0", "--dados", FDados.path()});
+            "--porta-cadastro", "0", "--dados", FDados.path(), "--pausa-robo", "0"});
         FProcesso.setProcessChannelMode(QProcess::MergedChannels);
         FProcesso.start();
         if (!FProcesso.waitForStarted(5000))
@@ -57,6 +63,12 @@ public:
     }
     ~TServidorDeTeste()
     {
+        // VELMOR_E2E_REGISTRO=<file> keeps the server's log of the test, for looking into a failure.
+        if (!qEnvironmentVariableIsEmpty("VELMOR_E2E_REGISTRO")) {
+            QFile registro(qEnvironmentVariable("VELMOR_E2E_REGISTRO"));
+            if (registro.open(QIODevice::WriteOnly | QIODevice::Append))
+                registro.write(FProcesso.readAll());
+        }
         FProcesso.terminate();
         if (!FProcesso.waitForFinished(3000))
             FProcesso.kill();
@@ -139,6 +151,110 @@ protected:
         filho->start();
         return filho;
     }
+    /// Creates a room in the lobby, seats computer players in every free seat and starts the game.
+    static bool CriarSalaComComputadores(const QString& nome)
+    {
+        FrChat->NomeJogo->setCurrentText(nome);
+        FrChat->CriarJogo();
+        if (!EsperarAte([] { return FrPrepara->isVisible() && !FrPrepara->MeuLugar().isEmpty(); }, Paciencia))
+            return false;
+        FrPrepara->Edit1->setText("/robos");
+        FrPrepara->Edit1Enter();
+        if (!EsperarAte([] { return FrPrepara->LugaresOcupados().size() == 6; }, Paciencia))
+            return false;
+        FrPrepara->Image2Click(); // ready
+        QTest::qWait(200);
+        FrPrepara->imgIniciarClick();
+        return EsperarAte([] { return FrMapa->isVisible() && EstadoJogo.MinhaCor != 0; }, Paciencia);
+    }
+    /// One step of a simple player on the board: places where he can, attacks once a turn with good
+    /// odds, trades when he must, never moves.
+    struct TJogadorSimples {
+        bool Atacou = false;
+        void Agir()
+        {
+            TEstadoJogo& e = EstadoJogo;
+            FrMapa->MoveMsgTimer(); // the dice animations run faster than their timer
+            if (!e.MinhaVez) {
+                Atacou = false;
+                return;
+            }
+            const auto meu = [&](int t) { return DonoDe(t) == e.MinhaCor; };
+            if ((e.Fase == "TerDir" || e.Fase == "DisTro") && FrMapa->ADistribuir->text() != "00") {
+                FrMapa->SeletorClick(3);
+                for (int t = 1; t <= 42; ++t)
+                    if (meu(t)) {
+                        FrMapa->CliquePais(t);
+                        break;
+                    }
+            } else if (e.Fase == "DisCon" && FrMapa->ADistribuir->text() != "00") {
+                FrMapa->SeletorClick(3);
+                for (int t = 1; t <= 42; ++t)
+                    if (e.Pais(t).Marca == "4") {
+                        FrMapa->CliquePais(t);
+                        break;
+                    }
+            } else if (e.Fase == "TemTro") {
+                if (e.Cartas.size() < 10) {
+                    FrMapa->Image5Click();
+                    return;
+                }
+                Trocar();
+            } else if (e.Fase == "PodAta") {
+                if (Atacou || !Atacar())
+                    FrMapa->Image2Click();
+            } else if (e.Fase == "MovAta") {
+                FrMapa->CliquePais(e.AlvoAtaque); // no more armies in: the attack goes on
+            } else if (e.Fase == "PodMov") {
+                FrMapa->Image3Click();
+            }
+        }
+        /// Chooses a target and an attacker with odds, then throws; false when there is none.
+        bool Atacar()
+        {
+            TEstadoJogo& e = EstadoJogo;
+            if (e.AlvoAtaque == 0) {
+                for (int a = 1; a <= 42; ++a)
+                    for (int t = 1; t <= 42 && DonoDe(a) == e.MinhaCor; ++t)
+                        if (DonoDe(t) != e.MinhaCor && SaoVizinhos(a, t) && ExercitosDe(a) >= 3 && ExercitosDe(a) > ExercitosDe(t)) {
+                            FrMapa->CliquePais(t);
+                            return EsperarAte([&] { return e.AlvoAtaque == t || e.Fase != "PodAta"; }, Paciencia);
+                        }
+                return false;
+            }
+            if (e.Atacantes[0] == 0) {
+                for (int a = 1; a <= 42; ++a)
+                    if (DonoDe(a) == e.MinhaCor && SaoVizinhos(a, e.AlvoAtaque) && ExercitosDe(a) >= 2) {
+                        FrMapa->CliquePais(a);
+                        QTest::qWait(20);
+                        break;
+                    }
+                return e.Atacantes[0] != 0 || (FrMapa->Image2Click(), true);
+            }
+            Atacou = true;
+            FrMapa->CopoAtaClick();
+            return true;
+        }
+        static void Trocar()
+        {
+            TEstadoJogo& e = EstadoJogo;
+            const int n = int(e.Cartas.size() / 2);
+            FrTroca->show();
+            for (int a = 1; a <= n; ++a)
+                for (int b = a + 1; b <= n; ++b)
+                    for (int c = b + 1; c <= n; ++c) {
+                        QStringList simbolos;
+                        for (int i : {a, b, c})
+                            simbolos << e.Pais(e.Cartas.mid(2 * i - 2, 2).toInt()).Simbolo;
+                        if (!TrocaValida(simbolos))
+                            continue;
+                        FrTroca->CartasEscolhidas = {a, b, c};
+                        FrTroca->Image2Click();
+                        return;
+                    }
+            FrTroca->close();
+        }
+    };
     static bool Terminou(QProcess& processo, int ms = Paciencia)
     {
         return EsperarAte([&] { return processo.state() == QProcess::NotRunning; }, ms) && processo.exitCode() == 0;
@@ -292,6 +408,65 @@ TEST_F(PontaAPonta, AmigoOnlineMissaoERankings)
     EXPECT_TRUE(EsperarAte([&] { return estadoDoCabo().startsWith("Offline"); }, Paciencia)) << estadoDoCabo().toStdString();
 }
 
+TEST_F(PontaAPonta, PartidaInteiraContraComputadoresComUmObservador)
+{
+    ASSERT_TRUE(Entrar("Soldado", "velmor"));
+    ASSERT_TRUE(CriarSalaComComputadores("Brasil"));
+    EXPECT_EQ(FrMapa->windowTitle(), "Velmor - Jogo - v2.0");
+    auto filho = IniciarFilho("observador", servidor);
+    // The whole map came, 42 territories among six armies.
+    ASSERT_TRUE(EsperarAte([] {
+        int total = 0;
+        for (QLabel* contagem : FrMapa->Territorios)
+            total += contagem->text().toInt();
+        return total == 42;
+    }, Paciencia));
+    TJogadorSimples jogador;
+    const bool venceu = EsperarAte([&] {
+        jogador.Agir();
+        return FrVitoria->isVisible();
+    }, 240000);
+    ASSERT_TRUE(venceu) << "Fase " << EstadoJogo.Fase.toStdString() << ", rodada " << FrMapa->NRodada->text().toStdString()
+                        << "\n" << FrMapa->ChatInGame->toPlainText().toStdString() << "\n" << LerArquivo("Erros.txt").toStdString()
+                        << " copo " << FrMapa->CopoAta->Tag << " dado " << FrMapa->DadosAta[0]->Tag;
+    int mostrados = 0;
+    for (QLabel* pontos : FrVitoria->Pontos)
+        mostrados += pontos->text() != "0000";
+    EXPECT_GE(mostrados, 1);
+    EXPECT_TRUE(Terminou(*filho, 2 * Paciencia));
+    // The points are kept: the lobby's list shows one game more for the player.
+    FrMapa->close();
+    EXPECT_TRUE(EsperarAte([] {
+        for (int i = 0; i < FrChat->JogChat->topLevelItemCount(); ++i)
+            if (FrChat->JogChat->topLevelItem(i)->text(0) == "Soldado")
+                return true;
+        return false;
+    }, Paciencia));
+}
+
+TEST_F(PontaAPonta, CaiEVoltaAPartida)
+{
+    ASSERT_TRUE(Entrar("Soldado", "velmor"));
+    ASSERT_TRUE(CriarSalaComComputadores("Chile"));
+    const int minhaCor = EstadoJogo.MinhaCor;
+    // The connection drops: a computer player takes the seat while the player is away.
+    FrLogin->DestruirConexao();
+    DestruirJanelas();
+    Sessao.Reiniciar();
+    EstadoJogo.Reiniciar();
+    ASSERT_TRUE(Entrar("Soldado", "velmor"));
+    FrChat->NomeJogo->setCurrentText("Chile");
+    FrChat->ReentrarJogo();
+    ASSERT_TRUE(EsperarAte([] { return FrMapa->isVisible(); }, Paciencia)) << FrChat->Status->text().toStdString();
+    EXPECT_EQ(EstadoJogo.MinhaCor, minhaCor);
+    EXPECT_EQ(EstadoJogo.JogoAtual.size(), 4);
+    EXPECT_TRUE(EsperarAte([] { return EstadoJogo.NumeroObjetivo != "00" && !EstadoJogo.Reentrando; }, Paciencia));
+    int total = 0;
+    for (QLabel* contagem : FrMapa->Territorios)
+        total += contagem->text().toInt();
+    EXPECT_EQ(total, 42);
+}
+
 // The second client's side of each scenario; it runs only when started by a test above.
 using PontaAPontaFilho = TClienteReal;
 
@@ -316,6 +491,18 @@ TEST_F(PontaAPontaFilho, Cenario)
         ASSERT_TRUE(EsperarAte([] { return NoChat("Soldado", "pode sair, cabo"); }, 2 * Paciencia));
         FrChat->Image10Click(); // "Sair"
         QTest::qWait(300);
+    } else if (cenario == "observador") {
+        ASSERT_TRUE(Entrar("Cabo", "velmor"));
+        FrChat->NomeJogo->setCurrentText("Brasil");
+        FrChat->AssistirJogo();
+        ASSERT_TRUE(EsperarAte([] { return FrMapa->isVisible(); }, Paciencia)) << FrChat->Status->text().toStdString();
+        EXPECT_EQ(FrMapa->windowTitle(), "Velmor - Sala de TV - v2.0");
+        EXPECT_EQ(EstadoJogo.MinhaCor, 0);
+        // Every action of the room reaches the observer, to the end of the game.
+        ASSERT_TRUE(EsperarAte([] {
+            FrMapa->MoveMsgTimer();
+            return FrVitoria->isVisible();
+        }, 240000));
     } else if (cenario == "expulso") {
         ASSERT_TRUE(Entrar("Cabo", "velmor"));
         ASSERT_TRUE(EsperarAte([] { return TerminoPedido(); }, Paciencia));
