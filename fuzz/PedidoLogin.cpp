@@ -1,12 +1,32 @@
 // Fuzz target: the login web port reading a request head (its end, the GET line, the nick of the
-// login path); and the client's own request for any nick read back to that nick.
+// login path, the pages and their query); and the client's own request for any nick read back to
+// that nick.
 #include "Entrada.h"
+#include "Silencio.h"
 #include "Verificar.h"
 
 #include "Http.h"
+#include "Sitio.h"
+#include "Transmissao.h"
 #include "app/Windows1252.h"
 #include "net/Rede.h"
 #include "net/Url.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+TTransmissao* Radio = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    new QCoreApplication(*argc, *argv);
+    SilenciarQt();
+    Radio = new TTransmissao(QStringLiteral("/nao/existe.mp3")); // off the air: the pages say so
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho)
 {
@@ -19,6 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
             VERIFICAR(caminho->startsWith('/') && !caminho->contains(' '));
             if (const std::optional<QString> nick = NickDoLogin(*caminho))
                 VERIFICAR(DeWindows1252(ParaWindows1252(*nick)) == *nick);
+            if (const std::optional<QByteArray> pagina = ResponderPagina(*caminho, *Radio)) {
+                VERIFICAR(pagina->startsWith("HTTP/1.1 "));
+                // What the address carries reaches a page only escaped.
+                const QString nick = ParametroDaConsulta(*caminho, "nick").value_or(QString()).left(20);
+                if (nick.contains(QLatin1Char('<')))
+                    VERIFICAR(!QString::fromUtf8(*pagina).contains(nick));
+            }
         }
     }
 

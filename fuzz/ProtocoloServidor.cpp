@@ -1,12 +1,14 @@
 // Fuzz target: the server's protocol state machine. One input is a sequence of client requests,
 // one per line, on up to six connections to the game port and two to the account port, against
-// a fresh database; a line may also drop a connection or move the clock. After every request
-// the server's invariants are checked: what it sends is something the client understands, one
-// session per account, and at the end a sound database.
+// a fresh database: login, lobby, community, rooms and their games, with computer players. A
+// line may also drop a connection or move the clock. After every request the server's
+// invariants are checked: what it sends is something the client understands, one session per
+// account, every running game sound by the engine's own checks; at the end, a sound database.
 //
 // A line: its first byte picks the connection ('0'-'5' game port, '6'-'7' account port, any
 // other byte by its value), the rest is the request exactly as the client writes it, token
-// first. "x" + digit drops that connection; "t" + digits moves the clock that many seconds.
+// first. "x" + digit drops that connection; "t" + digits moves the clock that many seconds and
+// lets the rooms run what is due (the roulette, computer players, time limits).
 #include "Entrada.h"
 #include "Silencio.h"
 #include "Verificar.h"
@@ -26,6 +28,7 @@
 #include <QSqlQuery>
 
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <set>
 
@@ -48,7 +51,10 @@ public:
         VERIFICAR(Banco.Aberto());
         Relogio.Agora = [this] { return Agora; };
         Relogio.Ms = [this] { return Ms; };
+        // Computer players act at once, so their games run to the end within one input.
+        Limites.PausaRoboMs = 0;
         Lobby = std::make_unique<TLobby>(Banco, Limites, Relogio);
+        Lobby->Salas().Sementes = [semente = std::uint64_t(0)]() mutable { return ++semente; };
         Cadastro = std::make_unique<TCadastro>(Banco, Relogio);
         int sorteio = 0;
         Lobby->Comunidade().Sortear = [sorteio](int quantas) mutable { return sorteio++ % quantas; };
@@ -68,6 +74,8 @@ public:
             const int segundos = InteiroLeniente(QString::fromLatin1(linha.mid(1, 6)));
             Agora = Agora.addSecs(qAbs(segundos));
             Ms += qint64(qAbs(segundos)) * 1000;
+            Lobby->Vigiar();
+            Verificar();
             return;
         }
         const int i = quint8(linha[0]) % Conexoes;
@@ -130,6 +138,8 @@ private:
                     c.Nick = CampoCSV(CamposDe(texto), 2);
                 if (texto == QLatin1String("DscIns"))
                     c.Nick.clear();
+                if (texto.startsWith(QLatin1String("JogCri ")) || texto.startsWith(QLatin1String("CodJog ")))
+                    FSalas.insert(CampoCSV(CamposDe(texto), 1));
             }
         }
         // The server closes; the connection then tells the logic, as the socket's end does.
@@ -142,6 +152,14 @@ private:
             if (!FConexoes[i].Nick.isEmpty())
                 VERIFICAR(nicks.insert(FConexoes[i].Nick.toLower()).second);
         VERIFICAR(Lobby->JogadoresOnline() == int(nicks.size()));
+        for (const QString& id : FSalas)
+            if (const TPartida* partida = Lobby->Salas().PartidaDa(id)) {
+                const QString falha = partida->VerificarInvariantes();
+                if (!falha.isEmpty()) {
+                    std::fprintf(stderr, "sala %s: %s\n", qPrintable(id), qPrintable(falha));
+                    VERIFICAR(falha.isEmpty());
+                }
+            }
     }
 
 public:
@@ -155,6 +173,7 @@ public:
 
 private:
     std::array<TConexao, Conexoes> FConexoes;
+    std::set<QString> FSalas; ///< every room id the server gave out
 };
 
 } // namespace

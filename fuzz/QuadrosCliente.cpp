@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         }
         [[fallthrough]];
     case TFim::ServidorFecha:
-        Par->FecharConexao();
+        Par->EncerrarEnvio();
         VERIFICAR(EsperarAte([&] { return desconexoes > 0; }));
         break;
     case TFim::ClienteFechaNoFim:
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         break;
     }
     conexao.reset();
-    Par->FecharConexao();
+    Par->Abortar();
     // A notice still queued for a destroyed connection must not run now.
     QCoreApplication::processEvents();
 

@@ -23,6 +23,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -36,7 +37,10 @@ int Conectar()
     endereco.sin_family = AF_INET;
     endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     endereco.sin_port = htons(Escuta->serverPort());
-    VERIFICAR(::connect(fd, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) == 0);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) != 0) {
+        std::perror("connect");
+        VERIFICAR(false);
+    }
     return fd;
 }
 
@@ -132,6 +136,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         resposta += ReceberTudo(cliente);
         return encerrada;
     }));
+    // A reset instead of a close: thousands of connections a minute would use up the ports.
+    const linger imediato{1, 0};
+    ::setsockopt(cliente, SOL_SOCKET, SO_LINGER, &imediato, sizeof imediato);
     ::close(cliente);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

@@ -19,7 +19,7 @@ alvos=("$@")
 if [ ${#alvos[@]} -eq 0 ]; then
   for d in "$raiz"/fuzz/corpus/*/; do alvos+=("$(basename "$d")"); done
 fi
-cmake --build "$pasta" --target "${alvos[@]/#/repete_}"
+flock "${VELMOR_TRAVA:-/tmp/velmor-build.lock}" cmake --build "$pasta" --target "${alvos[@]/#/repete_}"
 
 # The files each target is there to read.
 arquivos() {

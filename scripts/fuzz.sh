@@ -17,7 +17,8 @@ shift || true
 "$raiz/scripts/instalar-dependencias.sh"
 CC=clang-14 CXX=clang++-14 cmake -S "$raiz" -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELMOR_FUZZ=ON -DVELMOR_TESTS=OFF >/dev/null
-cmake --build "$pasta" --target fuzz_todos
+# Builds on a shared machine wait for each other on one lock file.
+flock "${VELMOR_TRAVA:-/tmp/velmor-build.lock}" cmake --build "$pasta" --target fuzz_todos
 
 alvos=("$@")
 if [ ${#alvos[@]} -eq 0 ]; then
@@ -53,7 +54,8 @@ for alvo in "${alvos[@]}"; do
     echo "vazamento: veja $achados/vazamentos.log"
     falhas=$((falhas + 1))
   fi
-  read -r real usuario sistema < "$pasta/tempo.tmp"
+  # The last line: before it, time says when the program failed.
+  read -r real usuario sistema < <(tail -n 1 "$pasta/tempo.tmp")
   echo "$(date -Is) $alvo real=$real cpu=$(awk "BEGIN { print $usuario + $sistema }")" >> "$pasta/tempo.log"
 done
 rm -f "$pasta/tempo.tmp"

@@ -117,6 +117,21 @@ void TParLoopback::FecharConexao()
     }
 }
 
+void TParLoopback::EncerrarEnvio()
+{
+    if (FConexao >= 0)
+        ::shutdown(FConexao, SHUT_WR);
+}
+
+void TParLoopback::Abortar()
+{
+    if (FConexao < 0)
+        return;
+    const linger imediato{1, 0};
+    ::setsockopt(FConexao, SOL_SOCKET, SO_LINGER, &imediato, sizeof imediato);
+    FecharConexao();
+}
+
 void TParLoopback::PararDeEscutar()
 {
     if (FEscuta >= 0) {

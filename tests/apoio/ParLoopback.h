@@ -26,6 +26,11 @@ public:
     bool Silencioso(int ms = 200);
     /// Closes the accepted connection.
     void FecharConexao();
+    /// Ends the sending half only: the client reads the end of the stream, and may still write.
+    void EncerrarEnvio();
+    /// Drops the accepted connection with a reset, leaving no TIME_WAIT behind (loops that open
+    /// thousands of connections would run out of ports).
+    void Abortar();
     /// Stops listening (later connections are refused).
     void PararDeEscutar();
 
