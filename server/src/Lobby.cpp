@@ -398,9 +398,13 @@ void TLobby::LogSer(TSessao& s, const TPedido& p)
         if (&anterior == &s || !anterior.Conta || anterior.Conta->Id != conta.Id)
             continue;
         estavaNaLista = anterior.NoLobby;
-        anterior.Canal->Enviar(QStringLiteral("DscIns"));
-        anterior.Canal->Fechar();
+        ICanal* canalAnterior = anterior.Canal;
+        canalAnterior->Enviar(QStringLiteral("DscIns"));
+        canalAnterior->Fechar();
         FSessoes.erase(it);
+        // Its end will find no session here, so the rooms forget it now, as a dropped connection:
+        // they must not keep a connection that is about to be deleted.
+        FSalas->Desconectou(canalAnterior);
         break;
     }
 

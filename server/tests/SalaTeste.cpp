@@ -423,3 +423,26 @@ TEST_F(Salas, ConexaoQueCaiDeixaAPartidaEsperandoAVolta)
     EXPECT_EQ(Logica->Salas().Salas(), 0);
     EXPECT_EQ(Banco.Buscar("Soldado")->Abandonos, abandonos + 1);
 }
+
+TEST_F(Salas, SegundoLoginDeQuemJogaDeixaOLugarComoQuemCaiu)
+{
+    TCanalFalso* a = Entrar("Soldado");
+    const QString g = CriarComRobos(a, {"/robos"});
+    Pedir(a, "Pronto " + g + ",1");
+    Pedir(a, "ExeSel " + g + ",123456");
+    Ms += 60000;
+    Logica->Vigiar();
+    if (Partida(g).Terminada())
+        return;
+    // The same account from elsewhere: the older connection is told and closed, and the room no
+    // longer writes to it (the server deletes it right after).
+    TCanalFalso* outra = Entrar("Soldado");
+    EXPECT_EQ(a->Enviadas.last(), "DscIns");
+    EXPECT_TRUE(a->Fechado);
+    const qsizetype vistas = a->Enviadas.size();
+    Ms += Limites.LimiteVezMs + 1;
+    Logica->Vigiar();
+    EXPECT_EQ(a->Enviadas.size(), vistas);
+    Pedir(outra, "ReeJog Brasil,SemSenha,Soldado");
+    EXPECT_EQ(outra->Com("CodJog"), QStringList{"CodJog " + g});
+}
