@@ -1,0 +1,339 @@
+// Bursts of inbound messages over the whole road: a loopback peer writes N frames to the real
+// client (reader thread, hand-over, dispatcher, real windows) and times the answer to a probe
+// sent after them. Reports messages per second, as medians and as ratios to "HorSer", whose
+// handler only sets a label of a hidden window (the cost of the road itself).
+// With --memoria it instead fills the lobby (300 players, 5000 chat lines) and prints the peak
+// resident memory.
+#include "apoio/ParLoopback.h"
+
+#include "app/Aplicacao.h"
+#include "app/Controles.h"
+#include "app/Dialogos.h"
+#include "app/Janelas.h"
+#include "app/Sessao.h"
+#include "community/Login.h"
+#include "lobby/ChatMetal.h"
+#include "lobby/ChatView.h"
+#include "media/Som.h"
+#include "net/Quadro.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+/// Every dialog is answered at once: a modal box must not stop a burst.
+class TDialogosMudos final : public IDialogos {
+public:
+    void Informacao(const QString&) override {}
+    void Aviso(const QString&) override {}
+    void Erro(const QString&) override {}
+    void Mensagem(const QString&) override {}
+    bool Confirmar(const QString&) override { return false; }
+    std::optional<QString> Perguntar(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+constexpr int Jogadores = 300;
+
+QByteArray Nick(int n)
+{
+    // Same width for all: no nick is the beginning of another (the list removes by prefix).
+    return "jog" + QByteArray::number(1000 + n % Jogadores);
+}
+
+const QByteArray Palavras[] = {"bom", "dia", "ataque", "na", "Africa", "agora,", "quem", "vai", "jogar?", "entrem",
+    "no", "jogo", "do", "Brasil", "kkkk", "valeu", "pessoal!", "boa", "sorte", "exercitos", "cartas", "troca"};
+
+/// A chat text of about `palavras` words, one emote among them.
+QByteArray TextoChat(int n, int palavras)
+{
+    QByteArray texto;
+    for (int i = 0; i < palavras; ++i) {
+        if (i)
+            texto += ' ';
+        texto += Palavras[(n * 7 + i * 3) % std::size(Palavras)];
+        if (i == 2)
+            texto += " :0" + QByteArray::number(10 + n % 30);
+    }
+    return texto + " #" + QByteArray::number(n);
+}
+
+struct TCenario {
+    const char* Nome;
+    int Mensagens;
+    std::function<QByteArray(int n)> Mensagem;
+    std::function<void()> Preparar;              ///< GUI thread, before the burst (not timed)
+    /// GUI thread, after the burst whose last message had number `ultima`: empty when all is right.
+    std::function<QString(int ultima)> Conferir;
+};
+
+/// The client connected to the peer and logged into the lobby.
+class TCliente {
+public:
+    TCliente()
+    {
+        QDir::setCurrent(FPasta.path());
+        // The generated pictures: painting them is part of the cost.
+        for (const char* pasta : {"Imagens", "Sons"})
+            QFile::link(QStringLiteral(VELMOR_PASTA_EXECUCAO "/") + QLatin1String(pasta), QLatin1String(pasta));
+        DefinirDialogos(&FDialogos);
+        DefinirRegistroSons(&FSons);
+        CriarJanelas({QStringLiteral("velmor"), QStringLiteral("_dqtekp")});
+        FrLogin->LgUsuario->setText(QStringLiteral("Ana"));
+        FrLogin->Conectar(QStringLiteral("127.0.0.1"), FPar.Porta());
+        if (!FPar.Aceitar())
+            qFatal("the client did not connect");
+        FPar.EnviarQuadro("LogAce tok1,Ana,0,0");
+        Esperar([] { return FrChat->isVisible(); });
+        // Nothing but the probe may make the client send during a burst.
+        FrLogin->InfAti->DefinirLigado(false);
+        FrChat->Timer1->stop();
+        Esperar([] { return Sessao.Historico(TamanhoHistorico - 1).size() >= 4; });
+        FSondaNumero = Sessao.Historico(TamanhoHistorico - 1).left(4).toLatin1();
+        FPar.ReceberTudo(200);
+    }
+
+    ~TCliente()
+    {
+        DestruirJanelas();
+        DefinirRegistroSons(nullptr);
+        DefinirDialogos(nullptr);
+    }
+
+    static void Esperar(const std::function<bool()>& condicao)
+    {
+        QDeadlineTimer prazo(20000);
+        while (!condicao() && !prazo.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!condicao())
+            qFatal("timed out");
+    }
+
+    /// Seconds from the first byte of the burst to the answer to the probe after it.
+    double Rajada(const QByteArray& quadros)
+    {
+        // "UltMsg" with the second newest number: the client sends the newest entry again.
+        const QByteArray sonda = Enquadrar("UltMsg " + FSondaNumero);
+        QEventLoop laco;
+        std::atomic<double> segundos = -1;
+        std::thread par([&] {
+            QElapsedTimer relogio;
+            relogio.start();
+            FPar.Enviar(quadros);
+            FPar.Enviar(sonda);
+            const QByteArray resposta = FPar.ReceberQuadro(120000);
+            if (!resposta.isEmpty())
+                segundos = double(relogio.nsecsElapsed()) / 1e9;
+            QMetaObject::invokeMethod(&laco, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        laco.exec();
+        par.join();
+        if (segundos < 0)
+            qFatal("no answer to the probe");
+        return segundos;
+    }
+
+private:
+    QTemporaryDir FPasta;
+    TParLoopback FPar;
+    TDialogosMudos FDialogos;
+    QStringList FSons;
+    QByteArray FSondaNumero;
+};
+
+std::unique_ptr<TCliente> Cliente;
+
+QByteArray Quadros(const TCenario& cenario, int inicio)
+{
+    QByteArray quadros;
+    for (int n = 0; n < cenario.Mensagens; ++n)
+        quadros += Enquadrar(cenario.Mensagem(inicio + n));
+    return quadros;
+}
+
+// ---- the scenarios ----
+
+/// Runs the event loop for a while: long enough for any pending paint.
+void Pausar(int ms)
+{
+    QDeadlineTimer prazo(ms);
+    while (!prazo.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+QString ConferirChat(int mensagens, int ultima)
+{
+    // Every line kept, the newest last, the view at its end once painted.
+    Pausar(50);
+    const TChatView& chat = *FrChat->Chat;
+    const size_t esperadas = size_t(std::min(mensagens, TChatView::MaximoLinhas));
+    if (chat.Linhas().size() != esperadas)
+        return QStringLiteral("linhas: %1").arg(chat.Linhas().size());
+    QString texto;
+    for (const TTrechoChat& t : chat.Linhas().back())
+        texto += t.Texto;
+    if (!texto.endsWith(QStringLiteral(" #%1").arg(ultima)))
+        return QStringLiteral("última linha: ") + texto;
+    if (chat.Topo() != chat.Barra()->maximum())
+        return QStringLiteral("não está no fim: %1 de %2").arg(chat.Topo()).arg(chat.Barra()->maximum());
+    return {};
+}
+
+QByteArray LisJog(int i)
+{
+    return "LisJog " + QByteArray::number(1 + i % 60) + ",1," + Nick(i) + ',' + QByteArray::number(1000 + i)
+        + ",20,1," + QByteArray::number(i % Jogadores + 1) + ",10,Jogador";
+}
+
+QString ConferirJogadores(int ultima)
+{
+    Pausar(50);
+    const QTreeWidget& lista = *FrChat->JogChat;
+    if (lista.topLevelItemCount() != Jogadores)
+        return QStringLiteral("jogadores: %1").arg(lista.topLevelItemCount());
+    for (int i = 0; i < Jogadores; ++i)
+        if (lista.topLevelItem(i)->text(0) != QString::fromLatin1(Nick(ultima + 1 + i)))
+            return QStringLiteral("fora de ordem na posição %1").arg(i);
+    return {};
+}
+
+std::vector<TCenario> Cenarios()
+{
+    const auto chat = [](const char* nome, int n, int palavras) {
+        return TCenario{nome, n,
+            [palavras](int i) { return "EnvMsg " + Nick(i) + ',' + TextoChat(i, palavras); },
+            [] { FrChat->Chat->Limpar(); },
+            [n](int ultima) { return ConferirChat(n, ultima); }};
+    };
+    return {
+        {"HorSer", 5000, [](int i) { return "HorSer " + QByteArray::number(10 + i % 14) + ":00:00"; }, [] {},
+            [](int) { return QString(); }},
+        chat("EnvMsg curta", 1500, 6),
+        chat("EnvMsg de duas linhas", 1000, 24),
+        {"LisJog", Jogadores, LisJog, [] { FrChat->JogChat->clear(); },
+            [](int ultima) { return ConferirJogadores(ultima - Jogadores); }},
+        {"MsgPri", 1500, [](int i) { return "MsgPri " + Nick(i) + ",Ana," + TextoChat(i, 8); },
+            [] { FrChat->Chat->Limpar(); }, [](int ultima) { return ConferirChat(1500, ultima); }},
+    };
+}
+
+/// Messages per second of each repetition, by scenario.
+std::map<std::string, std::vector<double>> Taxas;
+
+void Medir(benchmark::State& estado, const TCenario& cenario)
+{
+    static int inicio = 0;
+    for (auto _ : estado) {
+        cenario.Preparar();
+        const QByteArray quadros = Quadros(cenario, inicio);
+        const double segundos = Cliente->Rajada(quadros);
+        estado.SetIterationTime(segundos);
+        Taxas[cenario.Nome].push_back(cenario.Mensagens / segundos);
+        estado.PauseTiming();
+        const QString falha = cenario.Conferir(inicio + cenario.Mensagens - 1);
+        if (!falha.isEmpty())
+            estado.SkipWithError(qPrintable(falha));
+        estado.ResumeTiming();
+        inicio += cenario.Mensagens;
+    }
+    estado.SetItemsProcessed(estado.iterations() * cenario.Mensagens);
+}
+
+double Mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+void Resumo(const std::vector<TCenario>& cenarios)
+{
+    const auto base = Taxas.find("HorSer");
+    const double referencia = base == Taxas.end() || base->second.empty() ? 0 : Mediana(base->second);
+    std::printf("\n%-24s %12s %10s %8s\n", "mensagem", "msg/s", "x HorSer", "rajadas");
+    for (const TCenario& c : cenarios) {
+        const auto taxas = Taxas.find(c.Nome);
+        if (taxas == Taxas.end() || taxas->second.empty())
+            continue;
+        const double mediana = Mediana(taxas->second);
+        std::printf("%-24s %12.0f %10.2f %8zu\n", c.Nome, mediana, referencia > 0 ? mediana / referencia : 0.0,
+            taxas->second.size());
+    }
+}
+
+/// The lobby after login with 300 players and 5000 chat lines; prints the peak resident memory.
+int MedirMemoria()
+{
+    Cliente->Rajada(Quadros(TCenario{"LisJog", Jogadores, LisJog}, 0));
+    TCenario chat{"EnvMsg", 5000, [](int i) { return "EnvMsg " + Nick(i) + ',' + TextoChat(i, 6 + i % 20); }};
+    Cliente->Rajada(Quadros(chat, 0));
+    Pausar(100);
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    std::printf("memória de pico: %.1f MB (jogadores %d, linhas no chat %zu)\n", double(uso.ru_maxrss) / 1024.0,
+        FrChat->JogChat->topLevelItemCount(), FrChat->Chat->Linhas().size());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argcQt = 1;
+    TAplicacao aplicacao(argcQt, argv);
+    QApplication::setApplicationName(QStringLiteral("Velmor"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    RegistrarFontes();
+    DesligarSaidaReal();
+    Cliente = std::make_unique<TCliente>();
+
+    for (int i = 1; i < argc; ++i)
+        if (QLatin1String(argv[i]) == QLatin1String("--memoria")) {
+            const int resultado = MedirMemoria();
+            Cliente.reset();
+            return resultado;
+        }
+
+    const std::vector<TCenario> cenarios = Cenarios();
+    // The players first: the chat scenarios look up the sender's rank among them.
+    Cliente->Rajada(Quadros(TCenario{"LisJog", Jogadores, LisJog}, 0));
+    for (const TCenario& c : cenarios)
+        benchmark::RegisterBenchmark(c.Nome, [&c](benchmark::State& estado) { Medir(estado, c); })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMillisecond);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Resumo(cenarios);
+    Cliente.reset();
+    return 0;
+}
