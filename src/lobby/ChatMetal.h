@@ -3,9 +3,12 @@
 
 #include "app/Controles.h"
 #include "app/ListaImagens.h"
+#include "app/RitmoQuadros.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
+#include <QIcon>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -13,6 +16,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class TChatView;
 
@@ -112,5 +116,16 @@ private:
     /// name and password ("SemSenha" when none).
     using TCamposPedido = std::function<QStringList(const QString& nome, const QString& senha)>;
     void PedirJogo(const QString& semNome, bool observador, const QString& codigo, const TCamposPedido& campos);
+    /// The nicks of the players list, row by row: searched by every chat line and every player.
+    const QStringList& Nicks() const;
+    /// The account-type picture beside the rank insignia, drawn once per pair.
+    QIcon IconeJogador(int tipoUsuario, int patente);
+
     bool MinusculasApenas = true;
+    mutable QStringList FNicks;
+    mutable bool FNicksValidos = false;
+    bool FMudandoJogadores = false; ///< the list changes through AdicionarJogador or RemoverJogador
+    QHash<QPair<int, int>, QIcon> FIcones;
+    std::unique_ptr<TVistaAdiada> FPinturaJogadores;
+    std::unique_ptr<TVistaAdiada> FPinturaJogos;
 };
