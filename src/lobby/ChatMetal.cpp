@@ -127,6 +127,53 @@ private:
     const TListaImagens& FEmotes;
 };
 
+} // namespace
+
+/// The players list. A tree view lays out all its rows again after every insertion, one trip
+/// through the event loop later; a burst of "LisJog" appends one row per message, so appended
+/// rows are laid out and painted once, at the next frame.
+class TListaJogadores final : public QTreeWidget {
+public:
+    explicit TListaJogadores(QWidget* pai)
+        : QTreeWidget(pai)
+        , FQuadro([this] { Pintar(); })
+    {
+    }
+
+    /// Holds the painting until the next frame; called before each change.
+    void Marcar()
+    {
+        if (!FQuadro.Marcada())
+            setUpdatesEnabled(false);
+        FQuadro.Marcar();
+    }
+
+protected:
+    void rowsInserted(const QModelIndex& pai, int inicio, int fim) override
+    {
+        // Rows after the last leave the laid-out ones as they are: their layout can wait.
+        if (pai.isValid() || fim != topLevelItemCount() - 1) {
+            QTreeWidget::rowsInserted(pai, inicio, fim);
+            return;
+        }
+        Marcar();
+        QAbstractItemView::rowsInserted(pai, inicio, fim);
+    }
+
+private:
+    void Pintar()
+    {
+        setUpdatesEnabled(true);
+        doItemsLayout();
+        if (isVisible())
+            repaint();
+    }
+
+    TPinturaAdiada FQuadro;
+};
+
+namespace {
+
 const char* const NomesJogos[] = {
     "Africa", "Alaska", "Alemanha", "Aral", "Argélia", "Argentina", "Austrália", "Borneo", "Brasil", "Califórnia",
     "Chile", "China", "Colômbia", "Congo", "Dudinka", "Egito", "Índia", "Inglaterra", "Islândia", "Japão", "Labrador",
@@ -245,7 +292,8 @@ TFrChat::TFrChat()
         titulo->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
     }
 
-    JogChat = new QTreeWidget(Painel);
+    FJogadores = new TListaJogadores(Painel);
+    JogChat = FJogadores;
     JogChat->setObjectName(QStringLiteral("JogChat"));
     JogChat->setGeometry(676, 101, 328, 290);
     JogChat->setColumnCount(4);
@@ -274,7 +322,7 @@ TFrChat::TFrChat()
     connect(JogChat->model(), &QAbstractItemModel::rowsRemoved, this, listaMudou);
     connect(JogChat->model(), &QAbstractItemModel::modelReset, this, listaMudou);
     connect(JogChat->model(), &QAbstractItemModel::dataChanged, this, listaMudou);
-    FPinturaJogadores = std::make_unique<TVistaAdiada>(JogChat);
+
 
     Status = CriarRotulo(Painel, QStringLiteral("Status"), QRect(784, 427, 217, 16));
     Status->setAlignment(Qt::AlignCenter);
@@ -562,7 +610,6 @@ void TFrChat::AdicionarJogador(const QString& nick, const QString& pontos, const
     item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     item->setIcon(0, IconeJogador(tipoUsuario, patente));
     Nicks();
-    FPinturaJogadores->Marcar();
     FMudandoJogadores = true;
     JogChat->addTopLevelItem(item);
     FMudandoJogadores = false;
@@ -579,7 +626,7 @@ void TFrChat::RemoverJogador(const QString& nick)
     const QStringList& nicks = Nicks();
     for (int i = 0; i < nicks.size(); ++i)
         if (nicks[i].startsWith(nick)) {
-            FPinturaJogadores->Marcar();
+            FJogadores->Marcar();
             FMudandoJogadores = true;
             delete JogChat->takeTopLevelItem(i);
             FMudandoJogadores = false;

@@ -19,6 +19,7 @@
 #include <memory>
 
 class TChatView;
+class TListaJogadores;
 
 class TFrChat : public TFormulario {
     Q_OBJECT
@@ -126,6 +127,6 @@ private:
     mutable bool FNicksValidos = false;
     bool FMudandoJogadores = false; ///< the list changes through AdicionarJogador or RemoverJogador
     QHash<QPair<int, int>, QIcon> FIcones;
-    std::unique_ptr<TVistaAdiada> FPinturaJogadores;
+    TListaJogadores* FJogadores;
     std::unique_ptr<TVistaAdiada> FPinturaJogos;
 };

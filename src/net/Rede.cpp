@@ -58,10 +58,14 @@ void TEntregaSincrona::EntregarPendente() // GUI thread
     } catch (...) {
         erro = std::current_exception();
     }
-    QMutexLocker trava(&FTrava);
-    FEmEntrega = false;
-    FConcluida = true;
-    FErro = erro;
+    {
+        QMutexLocker trava(&FTrava);
+        FEmEntrega = false;
+        FConcluida = true;
+        FErro = erro;
+    }
+    // Woken outside the lock: woken inside it, the worker would only block again on the mutex
+    // this thread still holds, one more pair of thread switches for every message.
     FSinal.wakeAll();
 }
 
