@@ -1,7 +1,9 @@
 // Bursts of inbound messages over the whole road: a loopback peer writes N frames to the real
 // client (reader thread, hand-over, dispatcher, real windows) and times the answer to a probe
 // sent after them. Reports messages per second, as medians and as ratios to "HorSer", whose
-// handler only sets a label of a hidden window (the cost of the road itself).
+// handler only sets a label of a hidden window (the cost of the road itself). The speed of the
+// road swings from run to run with how the two threads are scheduled, so every burst is paired
+// with a "HorSer" burst of the same size just before it, and the ratio is the median of pairs.
 // With --memoria it instead fills the lobby (300 players, 5000 chat lines) and prints the peak
 // resident memory.
 #include "apoio/ParLoopback.h"
@@ -177,24 +179,26 @@ QByteArray Quadros(const TCenario& cenario, int inicio)
 /// Runs the event loop for a while: long enough for any pending paint.
 void Pausar(int ms)
 {
-    QDeadlineTimer prazo(ms);
-    while (!prazo.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QEventLoop laco;
+    QTimer::singleShot(ms, &laco, &QEventLoop::quit);
+    laco.exec();
 }
 
 QString ConferirChat(int mensagens, int ultima)
 {
-    // Every line kept, the newest last, the view at its end once painted.
+    // Every line kept in order, the newest last, the view at its end once painted.
     Pausar(50);
     const TChatView& chat = *FrChat->Chat;
     const size_t esperadas = size_t(std::min(mensagens, TChatView::MaximoLinhas));
     if (chat.Linhas().size() != esperadas)
         return QStringLiteral("linhas: %1").arg(chat.Linhas().size());
-    QString texto;
-    for (const TTrechoChat& t : chat.Linhas().back())
-        texto += t.Texto;
-    if (!texto.endsWith(QStringLiteral(" #%1").arg(ultima)))
-        return QStringLiteral("última linha: ") + texto;
+    for (size_t i = 0; i < esperadas; ++i) {
+        QString texto;
+        for (const TTrechoChat& t : chat.Linhas()[i])
+            texto += t.Texto;
+        if (!texto.endsWith(QStringLiteral(" #%1").arg(ultima - int(esperadas - 1 - i))))
+            return QStringLiteral("linha %1: ").arg(i) + texto;
+    }
     if (chat.Topo() != chat.Barra()->maximum())
         return QStringLiteral("não está no fim: %1 de %2").arg(chat.Topo()).arg(chat.Barra()->maximum());
     return {};
@@ -218,6 +222,11 @@ QString ConferirJogadores(int ultima)
     return {};
 }
 
+QByteArray HorSer(int i)
+{
+    return "HorSer " + QByteArray::number(10 + i % 14) + ":00:00";
+}
+
 std::vector<TCenario> Cenarios()
 {
     const auto chat = [](const char* nome, int n, int palavras) {
@@ -227,8 +236,7 @@ std::vector<TCenario> Cenarios()
             [n](int ultima) { return ConferirChat(n, ultima); }};
     };
     return {
-        {"HorSer", 5000, [](int i) { return "HorSer " + QByteArray::number(10 + i % 14) + ":00:00"; }, [] {},
-            [](int) { return QString(); }},
+        {"HorSer", 5000, HorSer, [] {}, [](int) { return QString(); }},
         chat("EnvMsg curta", 1500, 6),
         chat("EnvMsg de duas linhas", 1000, 24),
         {"LisJog", Jogadores, LisJog, [] { FrChat->JogChat->clear(); },
@@ -238,23 +246,25 @@ std::vector<TCenario> Cenarios()
     };
 }
 
-/// Messages per second of each repetition, by scenario.
+/// Messages per second of each burst, by scenario; and each one's ratio to the "HorSer" burst
+/// of the same size run just before it.
 std::map<std::string, std::vector<double>> Taxas;
+std::map<std::string, std::vector<double>> Razoes;
 
 void Medir(benchmark::State& estado, const TCenario& cenario)
 {
     static int inicio = 0;
     for (auto _ : estado) {
+        const double referencia = cenario.Mensagens / Cliente->Rajada(Quadros({"HorSer", cenario.Mensagens, HorSer}, 0));
         cenario.Preparar();
         const QByteArray quadros = Quadros(cenario, inicio);
         const double segundos = Cliente->Rajada(quadros);
         estado.SetIterationTime(segundos);
         Taxas[cenario.Nome].push_back(cenario.Mensagens / segundos);
-        estado.PauseTiming();
+        Razoes[cenario.Nome].push_back(cenario.Mensagens / segundos / referencia);
         const QString falha = cenario.Conferir(inicio + cenario.Mensagens - 1);
         if (!falha.isEmpty())
             estado.SkipWithError(qPrintable(falha));
-        estado.ResumeTiming();
         inicio += cenario.Mensagens;
     }
     estado.SetItemsProcessed(estado.iterations() * cenario.Mensagens);
@@ -269,15 +279,12 @@ double Mediana(std::vector<double> v)
 
 void Resumo(const std::vector<TCenario>& cenarios)
 {
-    const auto base = Taxas.find("HorSer");
-    const double referencia = base == Taxas.end() || base->second.empty() ? 0 : Mediana(base->second);
     std::printf("\n%-24s %12s %10s %8s\n", "mensagem", "msg/s", "x HorSer", "rajadas");
     for (const TCenario& c : cenarios) {
         const auto taxas = Taxas.find(c.Nome);
         if (taxas == Taxas.end() || taxas->second.empty())
             continue;
-        const double mediana = Mediana(taxas->second);
-        std::printf("%-24s %12.0f %10.2f %8zu\n", c.Nome, mediana, referencia > 0 ? mediana / referencia : 0.0,
+        std::printf("%-24s %12.0f %10.2f %8zu\n", c.Nome, Mediana(taxas->second), Mediana(Razoes[c.Nome]),
             taxas->second.size());
     }
 }
@@ -324,7 +331,7 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(c.Nome, [&c](benchmark::State& estado) { Medir(estado, c); })
             ->UseManualTime()
             ->Iterations(1)
-            ->Repetitions(5)
+            ->Repetitions(9)
             ->ReportAggregatesOnly(true)
             ->Unit(benchmark::kMillisecond);
 
