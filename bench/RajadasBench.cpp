@@ -5,13 +5,14 @@
 // road swings from run to run with how the two threads are scheduled, so every burst is paired
 // with a "HorSer" burst of the same size just before it, and the ratio is the median of pairs.
 // With --memoria it instead fills the lobby (300 players, 5000 chat lines) and prints the peak
-// resident memory.
+// resident memory; --memoria=<file.png> also saves a picture of the lobby then.
 #include "apoio/ParLoopback.h"
 
 #include "app/Aplicacao.h"
 #include "app/Controles.h"
 #include "app/Dialogos.h"
 #include "app/Janelas.h"
+#include "app/RitmoQuadros.h"
 #include "app/Sessao.h"
 #include "community/Login.h"
 #include "lobby/ChatMetal.h"
@@ -270,6 +271,24 @@ void Medir(benchmark::State& estado, const TCenario& cenario)
     estado.SetItemsProcessed(estado.iterations() * cenario.Mensagens);
 }
 
+/// The handlers alone, without the road: every message of the scenario handed straight to the
+/// login window's message handler, as the reader's hand-over does, without the event loop between.
+void MedirTratador(benchmark::State& estado, const TCenario& cenario)
+{
+    std::vector<QByteArray> mensagens;
+    for (int n = 0; n < cenario.Mensagens; ++n)
+        mensagens.push_back(cenario.Mensagem(n));
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        cenario.Preparar();
+        estado.ResumeTiming();
+        for (const QByteArray& m : mensagens)
+            FrLogin->MensagemRecebida(QString::fromLatin1(m), m);
+    }
+    estado.SetItemsProcessed(estado.iterations() * cenario.Mensagens);
+    RitmoQuadros().Quadro();
+}
+
 double Mediana(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -290,7 +309,7 @@ void Resumo(const std::vector<TCenario>& cenarios)
 }
 
 /// The lobby after login with 300 players and 5000 chat lines; prints the peak resident memory.
-int MedirMemoria()
+int MedirMemoria(const QString& amostra)
 {
     Cliente->Rajada(Quadros(TCenario{"LisJog", Jogadores, LisJog}, 0));
     TCenario chat{"EnvMsg", 5000, [](int i) { return "EnvMsg " + Nick(i) + ',' + TextoChat(i, 6 + i % 20); }};
@@ -300,7 +319,7 @@ int MedirMemoria()
     getrusage(RUSAGE_SELF, &uso);
     std::printf("memória de pico: %.1f MB (jogadores %d, linhas no chat %zu)\n", double(uso.ru_maxrss) / 1024.0,
         FrChat->JogChat->topLevelItemCount(), FrChat->Chat->Linhas().size());
-    return 0;
+    return amostra.isEmpty() || FrChat->grab().save(amostra) ? 0 : 1;
 }
 
 } // namespace
@@ -317,12 +336,14 @@ int main(int argc, char** argv)
     DesligarSaidaReal();
     Cliente = std::make_unique<TCliente>();
 
-    for (int i = 1; i < argc; ++i)
-        if (QLatin1String(argv[i]) == QLatin1String("--memoria")) {
-            const int resultado = MedirMemoria();
+    for (int i = 1; i < argc; ++i) {
+        const QString argumento = QString::fromLocal8Bit(argv[i]);
+        if (argumento == QLatin1String("--memoria") || argumento.startsWith(QLatin1String("--memoria="))) {
+            const int resultado = MedirMemoria(argumento.section(QLatin1Char('='), 1));
             Cliente.reset();
             return resultado;
         }
+    }
 
     const std::vector<TCenario> cenarios = Cenarios();
     // The players first: the chat scenarios look up the sender's rank among them.
@@ -334,6 +355,11 @@ int main(int argc, char** argv)
             ->Repetitions(9)
             ->ReportAggregatesOnly(true)
             ->Unit(benchmark::kMillisecond);
+
+    for (const TCenario& c : cenarios)
+        benchmark::RegisterBenchmark((QByteArrayLiteral("tratador/") + c.Nome).constData(),
+            [&c](benchmark::State& estado) { MedirTratador(estado, c); })
+            ->Unit(benchmark::kMicrosecond);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -18,7 +18,6 @@ void TRitmoQuadros::Quadro()
     if (FTemporizador)
         FTemporizador->stop();
     FAgendado = false;
-    FUltimoQuadro.start();
     std::vector<TPinturaAdiada*> vez;
     vez.swap(FMarcadas);
     size_t i = 0;
@@ -58,10 +57,8 @@ void TRitmoQuadros::Marcar(TPinturaAdiada* vista)
 void TRitmoQuadros::Agendar()
 {
     FAgendado = true;
-    const qint64 desdeOUltimo = FUltimoQuadro.isValid() ? FUltimoQuadro.elapsed() : IntervaloMs;
-    const int atraso = int(std::clamp<qint64>(IntervaloMs - desdeOUltimo, 0, IntervaloMs));
     if (FAgendador) {
-        FAgendador(atraso);
+        FAgendador();
         return;
     }
     if (!FTemporizador) {
@@ -71,7 +68,7 @@ void TRitmoQuadros::Agendar()
         FTemporizador->setTimerType(Qt::PreciseTimer);
         QObject::connect(FTemporizador, &QTimer::timeout, [this] { Quadro(); });
     }
-    FTemporizador->start(atraso);
+    FTemporizador->start(IntervaloMs);
 }
 
 void TRitmoQuadros::Esquecer(TPinturaAdiada* vista)

@@ -1,7 +1,6 @@
 // The frame pacer: views changed by inbound messages paint at most once per display frame.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -13,15 +12,14 @@ class TPinturaAdiada;
 
 /// Inbound messages are handled one at a time, each its own trip through the event loop, so a
 /// view that painted on every change would paint (and push to the screen) once per message of a
-/// burst. Views mark themselves instead; at the next frame each marked view paints once. A frame
-/// comes at most every `IntervaloMs`, and at once when the last one is older than that, so a
-/// lone message is on screen without waiting. GUI thread only.
+/// burst. Views mark themselves instead, and one frame later each marked view paints once: a
+/// lone message is on screen within a frame, a burst costs one paint a frame. GUI thread only.
 class TRitmoQuadros {
 public:
     static constexpr int IntervaloMs = 16; ///< one frame at 60 Hz
 
-    /// Asks for the frame handler `Quadro` to run after `atrasoMs` milliseconds.
-    using TAgendador = std::function<void(int atrasoMs)>;
+    /// Asks for the frame handler `Quadro` to run `IntervaloMs` from now.
+    using TAgendador = std::function<void()>;
 
     /// Runs the paint step of every marked view, in the order they were marked. A view marked
     /// again while this runs paints at the next frame. Tests call it to drive the frames.
@@ -43,7 +41,6 @@ private:
     bool FAgendado = false;
     TAgendador FAgendador;
     QPointer<QTimer> FTemporizador;
-    QElapsedTimer FUltimoQuadro;
 };
 
 /// The program's one pacer.

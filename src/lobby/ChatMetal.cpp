@@ -316,7 +316,7 @@ TFrChat::TFrChat()
     // list of nicks be read again.
     const auto listaMudou = [this] {
         if (!FMudandoJogadores)
-            FNicksValidos = false;
+            FIndiceValido = false;
     };
     connect(JogChat->model(), &QAbstractItemModel::rowsInserted, this, listaMudou);
     connect(JogChat->model(), &QAbstractItemModel::rowsRemoved, this, listaMudou);
@@ -569,15 +569,15 @@ void TFrChat::cbEmoteSelect(int indice)
 
 // ---- players ----
 
-const QStringList& TFrChat::Nicks() const
+const TIndiceJogadores& TFrChat::Indice() const
 {
-    if (!FNicksValidos) {
-        FNicks.clear();
+    if (!FIndiceValido) {
+        FIndice.Limpar();
         for (int i = 0; i < JogChat->topLevelItemCount(); ++i)
-            FNicks << JogChat->topLevelItem(i)->text(0);
-        FNicksValidos = true;
+            FIndice.Acrescentar(JogChat->topLevelItem(i)->text(0));
+        FIndiceValido = true;
     }
-    return FNicks;
+    return FIndice;
 }
 
 QIcon TFrChat::IconeJogador(int tipoUsuario, int patente)
@@ -609,11 +609,11 @@ void TFrChat::AdicionarJogador(const QString& nick, const QString& pontos, const
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     item->setIcon(0, IconeJogador(tipoUsuario, patente));
-    Nicks();
+    Indice();
     FMudandoJogadores = true;
     JogChat->addTopLevelItem(item);
     FMudandoJogadores = false;
-    FNicks << nick;
+    FIndice.Acrescentar(nick);
     if (proprio)
         AjustarMenus(tipoUsuario);
 }
@@ -623,21 +623,19 @@ void TFrChat::RemoverJogador(const QString& nick)
     // A message without a nick must not take the first player off the list.
     if (nick.isEmpty())
         return;
-    const QStringList& nicks = Nicks();
-    for (int i = 0; i < nicks.size(); ++i)
-        if (nicks[i].startsWith(nick)) {
-            FJogadores->Marcar();
-            FMudandoJogadores = true;
-            delete JogChat->takeTopLevelItem(i);
-            FMudandoJogadores = false;
-            FNicks.removeAt(i);
-            return;
-        }
+    const int i = Indice().PrimeiraQueComeca(nick);
+    if (i < 0)
+        return;
+    FJogadores->Marcar();
+    FMudandoJogadores = true;
+    delete JogChat->takeTopLevelItem(i);
+    FMudandoJogadores = false;
+    FIndice.RemoverLinha(i);
 }
 
 int TFrChat::PatenteDoJogador(const QString& nick) const
 {
-    const int i = Nicks().indexOf(nick);
+    const int i = Indice().PrimeiraIgual(nick);
     return i < 0 ? SemInsignia : JogChat->topLevelItem(i)->data(0, Qt::UserRole).toInt();
 }
 

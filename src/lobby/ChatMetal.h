@@ -4,6 +4,7 @@
 #include "app/Controles.h"
 #include "app/ListaImagens.h"
 #include "app/RitmoQuadros.h"
+#include "lobby/IndiceJogadores.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,14 +118,14 @@ private:
     /// name and password ("SemSenha" when none).
     using TCamposPedido = std::function<QStringList(const QString& nome, const QString& senha)>;
     void PedirJogo(const QString& semNome, bool observador, const QString& codigo, const TCamposPedido& campos);
-    /// The nicks of the players list, row by row: searched by every chat line and every player.
-    const QStringList& Nicks() const;
+    /// The nicks of the players list: searched by every chat line and every player.
+    const TIndiceJogadores& Indice() const;
     /// The account-type picture beside the rank insignia, drawn once per pair.
     QIcon IconeJogador(int tipoUsuario, int patente);
 
     bool MinusculasApenas = true;
-    mutable QStringList FNicks;
-    mutable bool FNicksValidos = false;
+    mutable TIndiceJogadores FIndice;
+    mutable bool FIndiceValido = false;
     bool FMudandoJogadores = false; ///< the list changes through AdicionarJogador or RemoverJogador
     QHash<QPair<int, int>, QIcon> FIcones;
     TListaJogadores* FJogadores;

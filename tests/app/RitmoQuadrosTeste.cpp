@@ -13,13 +13,13 @@ class RitmoQuadros : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ::RitmoQuadros().DefinirAgendador([this](int atraso) { Pedidos.push_back(atraso); });
+        ::RitmoQuadros().DefinirAgendador([this] { ++Pedidos; });
     }
     void TearDown() override { ::RitmoQuadros().DefinirAgendador(nullptr); }
 
     void Quadro() { ::RitmoQuadros().Quadro(); }
 
-    std::vector<int> Pedidos; ///< the delay of every frame asked for
+    int Pedidos = 0; ///< frames asked for
     QStringList Pinturas;
 };
 
@@ -33,8 +33,7 @@ TEST_F(RitmoQuadros, MarcasDeUmaRajadaDaoUmaPinturaPorVistaNaOrdemMarcada)
         b.Marcar();
         a.Marcar();
     }
-    ASSERT_EQ(Pedidos.size(), 1u);
-    EXPECT_LE(Pedidos[0], TRitmoQuadros::IntervaloMs);
+    EXPECT_EQ(Pedidos, 1);
     EXPECT_TRUE(Pinturas.isEmpty());
     Quadro();
     EXPECT_EQ(Pinturas, (QStringList{"b", "a"}));
@@ -43,7 +42,7 @@ TEST_F(RitmoQuadros, MarcasDeUmaRajadaDaoUmaPinturaPorVistaNaOrdemMarcada)
     EXPECT_EQ(Pinturas.size(), 2) << "nothing marked, nothing painted";
 
     a.Marcar();
-    EXPECT_EQ(Pedidos.size(), 2u) << "the next change asks for the next frame";
+    EXPECT_EQ(Pedidos, 2) << "the next change asks for the next frame";
 }
 
 TEST_F(RitmoQuadros, VistaMarcadaAoPintarFicaParaOQuadroSeguinte)

@@ -7,10 +7,13 @@
 #include "community/Login.h"
 #include "lobby/ChatMetal.h"
 #include "lobby/ChatView.h"
+#include "lobby/IndiceJogadores.h"
 
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
+
+#include <random>
 
 namespace {
 
@@ -34,14 +37,14 @@ protected:
     void SetUp() override
     {
         TAmbiente::SetUp();
-        RitmoQuadros().DefinirAgendador([this](int atraso) { Quadros.push_back(atraso); });
+        RitmoQuadros().DefinirAgendador([this] { ++Quadros; });
         CriarJanelas();
         FrLogin->LgUsuario->setText("Ana");
         Sessao.NoLobby = true;
         FrChat->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FrChat));
         Quadro();
-        Quadros.clear();
+        Quadros = 0;
     }
     void TearDown() override
     {
@@ -66,7 +69,7 @@ protected:
         return texto;
     }
 
-    std::vector<int> Quadros; ///< the delay of every frame asked for
+    int Quadros = 0; ///< frames asked for
 };
 
 } // namespace
@@ -80,7 +83,7 @@ TEST_F(Rajadas, ChatGuardaTodaLinhaEmOrdemEFicaNoFimComUmaPintura)
                                "em duas fileiras :003 com um emote no meio")
                     .arg(i));
     EXPECT_EQ(contador.Pinturas, 0) << "nothing paints before the frame";
-    EXPECT_EQ(Quadros.size(), 1u) << "one frame for the whole burst";
+    EXPECT_EQ(Quadros, 1) << "one frame for the whole burst";
 
     Quadro();
     EXPECT_EQ(contador.Pinturas, 1);
@@ -104,8 +107,7 @@ TEST_F(Rajadas, LinhaSozinhaEhPintadaNoQuadroSeguinte)
 {
     TContadorPinturas contador(FrChat->Chat);
     Receber("EnvMsg Bia,oi");
-    ASSERT_EQ(Quadros.size(), 1u);
-    EXPECT_LE(Quadros[0], TRitmoQuadros::IntervaloMs);
+    EXPECT_EQ(Quadros, 1);
     EXPECT_TRUE(FrChat->Chat->Caixas().empty());
 
     Quadro();
@@ -158,4 +160,35 @@ TEST_F(Rajadas, JogadoresChegamTodosEmOrdemComUmaPintura)
     EXPECT_EQ(FrChat->PatenteDoJogador("jog1000"), 61);
     Receber("LisJog 7,1,jog1000,9,20,1,1,10,Jogador");
     EXPECT_EQ(FrChat->PatenteDoJogador("jog1000"), 7);
+}
+
+TEST(IndiceJogadores, AchaComoAVarreduraDaLista)
+{
+    // The list's own rule, row by row from the top, against the index, over a seeded mix of
+    // appends and removals with nicks that begin one another.
+    QStringList lista;
+    TIndiceJogadores indice;
+    const QStringList nicks = {"a", "an", "ana", "anabel", "b", "bia", "", "ana"};
+    std::mt19937 sorteio(7);
+    for (int passo = 0; passo < 2000; ++passo) {
+        const QString nick = nicks[qsizetype(sorteio() % size_t(nicks.size()))];
+        int comeca = -1;
+        int igual = -1;
+        for (int i = 0; i < lista.size(); ++i) {
+            if (comeca < 0 && lista[i].startsWith(nick))
+                comeca = i;
+            if (igual < 0 && lista[i] == nick)
+                igual = i;
+        }
+        ASSERT_EQ(indice.PrimeiraQueComeca(nick), comeca) << passo << " " << qPrintable(nick);
+        ASSERT_EQ(indice.PrimeiraIgual(nick), igual) << passo << " " << qPrintable(nick);
+        if (sorteio() % 3 == 0 && comeca >= 0) {
+            lista.removeAt(comeca);
+            indice.RemoverLinha(comeca);
+        } else {
+            lista << nick;
+            indice.Acrescentar(nick);
+        }
+        ASSERT_EQ(indice.Tamanho(), lista.size());
+    }
 }
