@@ -1,6 +1,8 @@
 // Accounts and player statistics in an SQLite file.
 #include "Contas.h"
 
+#include "Patente.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -51,12 +53,12 @@ struct TSemente {
 
 // Novato has no personal data, so that logging in with it shows the notice that asks for it.
 const TSemente Sementes[] = {
-    {"Vigia", 5, 13, 1850, 140, 61, 2, {"VIGIA DA STAFF", "1985-03-02", "F", "vigia@velmor.local", "CURITIBA", "PR"}},
-    {"Marechal", 6, 20, 3200, 310, 150, 4, {"MARECHAL DA STAFF", "1979-11-20", "M", "marechal@velmor.local", "RECIFE", "PE"}},
-    {"Soldado", 1, 3, 420, 35, 9, 3, {"SOLDADO DA SILVA", "1998-07-14", "M", "soldado@velmor.local", "SAO PAULO", "SP"}},
-    {"Cabo", 1, 5, 760, 58, 21, 1, {"CABO DE SOUZA", "2001-01-30", "F", "cabo@velmor.local", "PORTO ALEGRE", "RS"}},
-    {"Sargento", 4, 8, 1210, 97, 40, 5, {"SARGENTO PEREIRA", "1992-09-09", "M", "sargento@velmor.local", "BELEM", "PA"}},
-    {"Tenente", 4, 12, 1540, 120, 55, 0, {"TENENTE ALMEIDA", "1988-05-17", "F", "tenente@velmor.local", "LISBOA", "--"}},
+    {"Vigia", 5, 13, 57400, 140, 61, 2, {"VIGIA DA STAFF", "1985-03-02", "F", "vigia@velmor.local", "CURITIBA", "PR"}},
+    {"Marechal", 6, 20, 93200, 310, 150, 4, {"MARECHAL DA STAFF", "1979-11-20", "M", "marechal@velmor.local", "RECIFE", "PE"}},
+    {"Soldado", 1, 3, 6420, 35, 9, 3, {"SOLDADO DA SILVA", "1998-07-14", "M", "soldado@velmor.local", "SAO PAULO", "SP"}},
+    {"Cabo", 1, 5, 17600, 58, 21, 1, {"CABO DE SOUZA", "2001-01-30", "F", "cabo@velmor.local", "PORTO ALEGRE", "RS"}},
+    {"Sargento", 4, 8, 31210, 97, 40, 5, {"SARGENTO PEREIRA", "1992-09-09", "M", "sargento@velmor.local", "BELEM", "PA"}},
+    {"Tenente", 4, 12, 51540, 120, 55, 0, {"TENENTE ALMEIDA", "1988-05-17", "F", "tenente@velmor.local", "LISBOA", "--"}},
     {"Novato", 1, 1, 0, 0, 0, 0, {"", "", "", "", "", ""}},
 };
 
@@ -81,8 +83,9 @@ TConta ContaDe(const QSqlQuery& q)
     c.Nick = q.value(1).toString();
     c.Tipo = q.value(2).toInt();
     c.TipoAnterior = q.value(3).toInt();
-    c.Patente = q.value(4).toInt();
     c.Pontos = q.value(5).toInt();
+    // The rank always follows the points, whoever wrote them.
+    c.Patente = PatenteDosPontos(c.Pontos);
     c.Partidas = q.value(6).toInt();
     c.Abandonos = q.value(7).toInt();
     c.Vitorias = q.value(8).toInt();
@@ -137,6 +140,16 @@ TBancoContas::~TBancoContas()
         db.close();
     }
     QSqlDatabase::removeDatabase(FConexao);
+}
+
+QSqlDatabase TBancoContas::Banco() const
+{
+    return QSqlDatabase::database(FConexao, false);
+}
+
+bool TBancoContas::EmTransacao(const std::function<bool()>& trabalho)
+{
+    return Transacao(trabalho);
 }
 
 template <typename F>

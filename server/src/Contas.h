@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <QSqlDatabase>
+
 #include <array>
+#include <functional>
 #include <optional>
 
 inline constexpr int ItensPessoais = 6;
@@ -43,6 +46,11 @@ public:
 
     bool Aberto() const { return FAberto; }
     QString Erro() const { return FErro; }
+
+    /// The open database, for the other stores that live in the same file.
+    QSqlDatabase Banco() const;
+    /// Runs `trabalho` as one transaction: all of it, or nothing when it says false or fails.
+    bool EmTransacao(const std::function<bool()>& trabalho);
 
     /// By nick, ignoring the case of ASCII letters.
     std::optional<TConta> Buscar(const QString& nick) const;

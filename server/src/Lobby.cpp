@@ -60,6 +60,20 @@ QStringList LinhasDeAviso(const QString& texto)
 TLobby::TLobby(TBancoContas& banco, const TLimites& limites, TRelogio relogio)
     : FBanco(banco), FLimites(limites), FRelogio(std::move(relogio))
 {
+    TComunidade::TPresenca presenca;
+    presenca.Canal = [this](qint64 conta) -> ICanal* {
+        for (auto& [canal, s] : FSessoes)
+            if (s->Conta && s->Conta->Id == conta)
+                return canal;
+        return nullptr;
+    };
+    presenca.Local = [this](qint64 conta) {
+        for (auto& [canal, s] : FSessoes)
+            if (s->Conta && s->Conta->Id == conta)
+                return s->NoLobby ? QStringLiteral("No Chat") : QStringLiteral("Numa sala de jogo");
+        return QString();
+    };
+    FComunidade = std::make_unique<TComunidade>(FBanco, FRelogio, std::move(presenca));
 }
 
 TLobby::~TLobby() = default;
@@ -80,6 +94,13 @@ const TLobby::TTratador* TLobby::BuscarTratador(const QString& codigo)
         {"RetUsu", A::Administrador, &TLobby::RetUsu}, {"Logado", A::Staff, &TLobby::Logado},
         {"LibFre", A::Staff, &TLobby::LibFre}, {"BloFre", A::Staff, &TLobby::BloFre},
         {"FecJog", A::Staff, &TLobby::FecJog},
+        {"Rankin", A::Logado, &TLobby::PedidoComunidade}, {"Ranki2", A::Logado, &TLobby::PedidoComunidade},
+        {"Missao", A::Logado, &TLobby::PedidoComunidade}, {"AmiLis", A::Logado, &TLobby::PedidoComunidade},
+        {"AmiPan", A::Logado, &TLobby::PedidoComunidade}, {"LidLis", A::Logado, &TLobby::PedidoComunidade},
+        {"LidDet", A::Logado, &TLobby::PedidoComunidade}, {"LidCon", A::Logado, &TLobby::PedidoComunidade},
+        {"LidExp", A::Logado, &TLobby::PedidoComunidade}, {"LidCom", A::Logado, &TLobby::PedidoComunidade},
+        {"LidAba", A::Logado, &TLobby::PedidoComunidade}, {"LidAce", A::Logado, &TLobby::PedidoComunidade},
+        {"LidNeg", A::Logado, &TLobby::PedidoComunidade},
     };
     for (const TTratador& t : Tabela)
         if (codigo == QLatin1String(t.Codigo))
@@ -130,6 +151,7 @@ void TLobby::Desconectou(ICanal* canal)
         qCInfo(lcLobby) << s->Nick() << "saiu";
         if (s->NoLobby)
             AnunciarNoLobby(s->Nick(), true, nullptr);
+        FComunidade->Saiu(s->Conta->Id);
     }
 }
 
@@ -355,6 +377,7 @@ void TLobby::LogSer(TSessao& s, const TPedido& p)
     if (!conta.DadosCompletos())
         s.Canal->Enviar(QStringLiteral("Perfil"));
     AnunciarNoLobby(conta.Nick, estavaNaLista, &s);
+    FComunidade->Entrou(conta.Id);
 }
 
 void TLobby::InfAti(TSessao& s, const TPedido&)

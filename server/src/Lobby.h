@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Canal.h"
+#include "Comunidade.h"
 #include "Contas.h"
 #include "Limitador.h"
 #include "Limites.h"
@@ -27,6 +28,8 @@ public:
     /// the rooms; the staff can close one.
     void AdicionarJogo(const QString& entrada);
     int JogadoresOnline() const;
+    /// Rankings, missions, friends and countries; the rooms report finished games to it.
+    TComunidade& Comunidade() { return *FComunidade; }
 
 private:
     struct TSessao {
@@ -69,6 +72,8 @@ private:
     void SetVar(TSessao& s, const TPedido& p);
     void AtuSen(TSessao& s, const TPedido& p);
     void ChaSup(TSessao& s, const TPedido& p);
+    /// The community's requests (Comunidade.cpp).
+    void PedidoComunidade(TSessao& s, const TPedido& p);
     // Staff (Moderacao.cpp).
     void TipUsu(TSessao& s, const TPedido& p);
     void KickUs(TSessao& s, const TPedido& p);
@@ -103,6 +108,7 @@ private:
     std::unordered_map<ICanal*, std::unique_ptr<TSessao>> FSessoes;
     QStringList FJogos;
     bool FChatLivre = true;
+    std::unique_ptr<TComunidade> FComunidade;
 };
 
 /// Staff level of an account type: 0 players, 1 moderators (5, 8), 2 administrators (6, 9).

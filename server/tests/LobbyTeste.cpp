@@ -15,7 +15,7 @@ TEST_F(Lobby, LoginAceitoDaTokenNickGuardadoListaRelogioEBoasVindas)
     EXPECT_EQ(token.size(), 4);
     EXPECT_NE(token, "0000");
     EXPECT_EQ(logAce.mid(7 + 4), ",Soldado,,0"); // nick as stored, no mission, no country
-    EXPECT_EQ(c->Enviadas[1], "LisJog 3,1,Soldado,0420,35,3,6,9,Membro");
+    EXPECT_EQ(c->Enviadas[1], "LisJog 3,1,Soldado,6420,35,3,6,9,Membro");
     EXPECT_EQ(c->Enviadas[2], "EstJog 0001 - 0000");
     EXPECT_EQ(c->Enviadas[3], "HorSer 12:00:00");
     EXPECT_EQ(c->Enviadas[4], "DatSer 17/05/2026");
@@ -69,8 +69,8 @@ TEST_F(Lobby, JogadoresSeVeemEntrandoESaindo)
 {
     TCanalFalso* a = Entrar("Soldado");
     TCanalFalso* b = Entrar("Cabo");
-    EXPECT_EQ(a->Com("LisJog").last(), "LisJog 5,1,Cabo,0760,58,1,5,21,Membro");
-    EXPECT_EQ(b->Com("LisJog"), (QStringList{"LisJog 5,1,Cabo,0760,58,1,5,21,Membro", "LisJog 3,1,Soldado,0420,35,3,6,9,Membro"}));
+    EXPECT_EQ(a->Com("LisJog").last(), "LisJog 5,1,Cabo,17600,58,1,5,21,Membro");
+    EXPECT_EQ(b->Com("LisJog"), (QStringList{"LisJog 5,1,Cabo,17600,58,1,5,21,Membro", "LisJog 3,1,Soldado,6420,35,3,6,9,Membro"}));
     EXPECT_EQ(b->Com("EstJog"), QStringList{"EstJog 0002 - 0000"});
     Esquecer();
     Logica->Desconectou(b);
@@ -155,7 +155,7 @@ TEST_F(Lobby, ChatDoLobbyChegaATodosInteiroLimpoELimitado)
     EXPECT_EQ(a->Com("EnvMsg").size(), 1);
     Esquecer();
     Pedir(b, "VolCha Cabo");
-    EXPECT_EQ(a->Enviadas, QStringList{"LisJog 5,1,Cabo,0760,58,1,5,21,Membro"});
+    EXPECT_EQ(a->Enviadas, QStringList{"LisJog 5,1,Cabo,17600,58,1,5,21,Membro"});
     EXPECT_EQ(b->Com("LisJog").size(), 2);
     EXPECT_EQ(b->Com("EstJog").size(), 1);
 }
@@ -200,10 +200,10 @@ TEST_F(Lobby, PedidoAindaNaoAtendidoRecebeAvisoELixoNao)
     TCanalFalso* a = Entrar("Soldado");
     Esquecer();
     Pedir(a, "CriJog Soldado,Brasil,SemSenha");
-    Pedir(a, "Rankin");
+    Pedir(a, "Quando x");
     Pedir(a, "Zzzzzz qualquer");
     EXPECT_EQ(a->Enviadas, (QStringList{"SrvMsg O pedido CriJog ainda não é atendido por este servidor.",
-                               "SrvMsg O pedido Rankin ainda não é atendido por este servidor."}));
+                               "SrvMsg O pedido Quando ainda não é atendido por este servidor."}));
 }
 
 TEST_F(Lobby, KeepAliveListaDeJogosEChamadoDaStaff)

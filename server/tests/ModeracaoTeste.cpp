@@ -68,7 +68,7 @@ TEST_F(Moderacao, PunicaoMudaOTipoNaListaEVoltaAoAnteriorNoPrazo)
     TCanalFalso* vigia = Entrar("Vigia");
     Esquecer();
     Pedir(vigia, "TipUsu Sargento,3xingou,1440");
-    const QString punido = "LisJog 8,3,Sargento,1210,97,5,4,40,Punido";
+    const QString punido = "LisJog 8,3,Sargento,31210,97,5,4,40,Punido";
     EXPECT_EQ(sargento->Enviadas, (QStringList{"SaiJog Sargento", punido}));
     EXPECT_EQ(vigia->Enviadas, (QStringList{"SrvMsg Sargento está punido até 18/05/2026 12:00.", "SaiJog Sargento", punido}));
     const TConta conta = *Banco.Buscar("Sargento");

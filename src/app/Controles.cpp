@@ -3,6 +3,7 @@
 
 #include "app/Caminhos.h"
 #include "app/Erros.h"
+#include "app/Recursos.h"
 
 #include <QBitmap>
 #include <QFile>
@@ -10,6 +11,8 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QValidator>
@@ -82,9 +85,30 @@ void TFormulario::showEvent(QShowEvent* evento)
     QWidget::showEvent(evento);
 }
 
+namespace {
+
+int Geracao = 0;
+
+} // namespace
+
+void EsquecerFiguras()
+{
+    ++Geracao;
+}
+
+int GeracaoFiguras()
+{
+    return Geracao;
+}
+
 QPixmap CarregarFigura(const QString& caminho)
 {
     static QHash<QString, QPixmap> cache;
+    static int geracao = Geracao;
+    if (geracao != Geracao) {
+        cache.clear();
+        geracao = Geracao;
+    }
     const auto achada = cache.constFind(caminho);
     if (achada != cache.constEnd())
         return *achada;
@@ -224,4 +248,44 @@ QLabel* CriarRotulo(QWidget* pai, const QString& nome, QRect lugar, const QStrin
     rotulo->setObjectName(nome);
     rotulo->setGeometry(lugar);
     return rotulo;
+}
+
+QLabel* CriarRotulo(QWidget* pai, const QString& nome, QRect lugar, const QString& texto, const QFont& fonte,
+    const QColor& cor)
+{
+    QLabel* rotulo = CriarRotulo(pai, nome, lugar, texto);
+    rotulo->setFont(fonte);
+    rotulo->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cor.name()));
+    if (lugar.size().isEmpty()) {
+        rotulo->move(lugar.topLeft());
+        rotulo->adjustSize();
+    }
+    return rotulo;
+}
+
+TImagem* CriarBotao(QWidget* janela, const char* classe, const char* nome, QRect lugar, const QString& dica)
+{
+    auto* botao = new TImagem(janela, QString::fromLatin1(nome), lugar);
+    botao->setToolTip(dica);
+    botao->DefinirMaozinha(true);
+    QPixmap figura;
+    figura.load(CaminhoRecurso(Recursos::Botao(classe, nome)));
+    botao->DefinirFigura(figura);
+    return botao;
+}
+
+void AcrescentarLinha(QPlainTextEdit* memo, const QString& linha)
+{
+    memo->appendPlainText(linha);
+    memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+}
+
+void PintarRotulo(QLabel* rotulo, const QColor& texto, const QColor& fundo)
+{
+    QPalette paleta = rotulo->palette();
+    paleta.setColor(QPalette::WindowText, texto);
+    if (fundo.isValid())
+        paleta.setColor(QPalette::Window, fundo);
+    rotulo->setPalette(paleta);
+    rotulo->setAutoFillBackground(fundo.isValid());
 }

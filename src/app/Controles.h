@@ -56,6 +56,11 @@ inline constexpr Qt::WindowFlags SistemaMinimizar = MinimizarFechar | Qt::Window
 /// Pictures are cached once loaded.
 QPixmap CarregarFigura(const QString& caminho);
 
+/// Pictures kept so far are read again on their next use (a test's new working folder).
+void EsquecerFiguras();
+/// Changes each time the kept pictures are forgotten: caches built on pictures compare it.
+int GeracaoFiguras();
+
 /// A picture control: a picture by name, optionally stretched, with Tag and click signals.
 class TImagem : public QLabel {
     Q_OBJECT
@@ -104,5 +109,21 @@ public:
     void MostrarComoSenha();
 };
 
+class QPlainTextEdit;
+/// Appends a line to a read-only chat memo and keeps the newest line in view.
+void AcrescentarLinha(QPlainTextEdit* memo, const QString& linha);
+
+/// Text colour of a label, and its background when valid (painted through the palette: style sheets
+/// make every paint of the window slower).
+void PintarRotulo(QLabel* rotulo, const QColor& texto, const QColor& fundo = QColor());
+
 /// A label at its place with its text.
 QLabel* CriarRotulo(QWidget* pai, const QString& nome, QRect lugar, const QString& texto = {});
+
+/// A transparent label in a font and colour; a place without size makes it as large as its text.
+QLabel* CriarRotulo(QWidget* pai, const QString& nome, QRect lugar, const QString& texto, const QFont& fonte,
+    const QColor& cor);
+
+/// A picture button of a window's design: its picture ("Imagens\<classe>_<nome>.bmp"; none when
+/// missing, so a lost file never stops a window's set-up), its hint and the hand cursor.
+TImagem* CriarBotao(QWidget* janela, const char* classe, const char* nome, QRect lugar, const QString& dica);

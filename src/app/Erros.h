@@ -23,6 +23,13 @@ public:
     using EErro::EErro;
 };
 
+/// A number from the wire names no entry of its table (a territory outside the map, say): the
+/// message is refused like one of an unknown code.
+class EForaDaTabela : public EErro {
+public:
+    using EErro::EErro;
+};
+
 /// A socket could not be opened, read or written.
 class EErroRede : public EErro {
 public:

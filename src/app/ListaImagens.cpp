@@ -25,3 +25,22 @@ void TListaImagens::Desenhar(QPainter& pintor, int x, int y, int indice) const
     if (indice >= 0 && indice < Contagem())
         pintor.drawPixmap(x, y, FFiguras[size_t(indice)]);
 }
+
+QPixmap FiguraComposta(std::initializer_list<std::pair<const TListaImagens*, int>> partes)
+{
+    int largura = 0;
+    int altura = 0;
+    for (const auto& [lista, indice] : partes) {
+        largura += lista->Largura();
+        altura = std::max(altura, lista->Altura());
+    }
+    QPixmap figura(std::max(1, largura), std::max(1, altura));
+    figura.fill(Qt::transparent);
+    QPainter pintor(&figura);
+    int x = 0;
+    for (const auto& [lista, indice] : partes) {
+        lista->Desenhar(pintor, x, 0, indice);
+        x += lista->Largura();
+    }
+    return figura;
+}

@@ -3,6 +3,8 @@
 
 #include <QPixmap>
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -28,3 +30,7 @@ private:
     int FAltura;
     std::vector<QPixmap> FFiguras;
 };
+
+/// One picture of each list side by side, left to right, as a single icon; an index outside its
+/// list leaves its place empty.
+QPixmap FiguraComposta(std::initializer_list<std::pair<const TListaImagens*, int>> partes);

@@ -9,6 +9,11 @@ class TfrPerfil : public TFormulario {
 public:
     TfrPerfil();
 
+    // Event handlers.
+    void Image3Click();
+    void Image2Click();
+
+    TImagem* Image1;
     TCamposPessoais Campos;
     TImagem* Image3; ///< send the personal data
     QLabel* lbPartidas;
@@ -17,4 +22,14 @@ public:
     QLabel* lbAbandonos;
     QLabel* lbPontos;
     QLabel* lbRanking;
+    TEdicao* edSenhaAtual;
+    TEdicao* edNovaSenhaA;
+    TEdicao* edNovaSenhaB;
+    TImagem* Image2; ///< change the password
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void FormShow();
 };

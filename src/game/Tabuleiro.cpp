@@ -85,6 +85,21 @@ std::array<TPais, NumeroCartas> CarregarPaises(const QStringList& linhas)
     return paises;
 }
 
+QPoint LugarDoMarcador(int n)
+{
+    static constexpr QPoint Lugares[] = {
+        {428, 437}, {60, 85}, {388, 157}, {532, 189}, {356, 261}, {164, 453},
+        {692, 465}, {692, 361}, {196, 373}, {100, 165}, {148, 389}, {644, 237},
+        {140, 309}, {420, 365}, {556, 85}, {420, 249}, {284, 85}, {588, 261},
+        {324, 157}, {332, 125}, {764, 229}, {204, 149}, {116, 93}, {500, 417},
+        {60, 253}, {620, 189}, {468, 149}, {764, 409}, {148, 181}, {524, 141},
+        {492, 253}, {148, 133}, {428, 189}, {364, 197}, {604, 109}, {436, 309},
+        {396, 101}, {644, 369}, {612, 157}, {92, 117}, {660, 301}, {700, 125},
+    };
+    static_assert(std::size(Lugares) == NumeroTerritorios);
+    return TerritorioValido(n) ? Lugares[n - 1] : QPoint();
+}
+
 QString NomeCor(int cor)
 {
     static constexpr const char* Nomes[] = {"Amarelo", "Azul", "Branco", "Preto", "Verde", "Vermelho"};

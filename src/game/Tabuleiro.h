@@ -1,6 +1,7 @@
 // The world map: the 42 territories (and the joker), colours, continents and the trade worth.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,9 @@ std::array<TPais, NumeroCartas> CarregarPaises(const QStringList& linhas);
 constexpr bool TerritorioValido(int n) { return n >= 1 && n <= NumeroTerritorios; }
 constexpr bool CartaValida(int n) { return n >= 1 && n <= NumeroCartas; }
 constexpr bool CorValida(int c) { return c >= 1 && c <= NumeroCores; }
+
+/// Top-left corner of territory n's 32 x 32 marker on the board (the map is drawn to match them).
+QPoint LugarDoMarcador(int n);
 
 /// "Amarelo".."Vermelho" for colours 1..6; empty otherwise.
 QString NomeCor(int cor);

@@ -589,13 +589,7 @@ QIcon TFrChat::IconeJogador(int tipoUsuario, int patente)
     if (FIcones.size() >= 1024)
         FIcones.clear();
     // The account-type picture first, then the rank insignia, as one icon.
-    QPixmap figura(JogChat->iconSize());
-    figura.fill(Qt::transparent);
-    QPainter pintor(&figura);
-    ImStatus.Desenhar(pintor, 0, 0, tipoUsuario);
-    Pequenas.Desenhar(pintor, ImStatus.Largura(), 0, patente);
-    pintor.end();
-    return FIcones[chave] = QIcon(figura);
+    return FIcones[chave] = QIcon(FiguraComposta({{&ImStatus, tipoUsuario}, {&Pequenas, patente}}));
 }
 
 void TFrChat::AdicionarJogador(const QString& nick, const QString& pontos, const QString& rank, int patente,

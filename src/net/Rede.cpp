@@ -2,6 +2,7 @@
 #include "net/Rede.h"
 
 #include "app/Erros.h"
+#include "app/Pausas.h"
 #include "app/Windows1252.h"
 #include "net/Quadro.h"
 #include "net/Soquete.h"
@@ -75,9 +76,26 @@ void TEntregaSincrona::EntregarPendente() // GUI thread
     } catch (...) {
         erro = std::current_exception();
     }
+    if (Retencao::Ativa()) {
+        // A paced sequence (the roulette, the super attack) is still running: the next item must
+        // wait for its last step, as it would behind a blocking pause.
+        {
+            QMutexLocker trava(&FTrava);
+            FEmEntrega = false;
+            FRetida = true;
+        }
+        Retencao::QuandoLivre([manter, erro] { manter->Concluir(erro); });
+        return;
+    }
+    Concluir(erro);
+}
+
+void TEntregaSincrona::Concluir(std::exception_ptr erro)
+{
     {
         QMutexLocker trava(&FTrava);
         FEmEntrega = false;
+        FRetida = false;
         FConcluida = true;
         FErro = erro;
     }
@@ -90,7 +108,7 @@ void TEntregaSincrona::EntregarPendente() // GUI thread
 bool TEntregaSincrona::EmEntrega()
 {
     QMutexLocker trava(&FTrava);
-    return FEmEntrega;
+    return FEmEntrega || FRetida;
 }
 
 void TEntregaSincrona::Cancelar()

@@ -33,7 +33,8 @@ public:
 
     /// GUI thread: delivers the waiting item, unless none waits or it is already being delivered.
     void EntregarPendente();
-    /// GUI thread: whether an item is being delivered right now (further up this stack).
+    /// GUI thread: whether an item is being delivered right now (further up this stack), or its
+    /// handling waits for a paced sequence to end.
     bool EmEntrega();
     /// GUI thread: releases the waiting worker; this and later hand-overs fail.
     void Cancelar();
@@ -43,7 +44,9 @@ private:
     QMutex FTrava;
     QWaitCondition FSinal;
     std::optional<QByteArray> FItem;
+    void Concluir(std::exception_ptr erro);
     bool FEmEntrega = false;
+    bool FRetida = false;
     bool FConcluida = false;
     bool FCancelada = false;
     std::exception_ptr FErro;

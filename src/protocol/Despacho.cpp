@@ -2,6 +2,7 @@
 #include "protocol/Despacho.h"
 
 #include "app/Envio.h"
+#include "app/Erros.h"
 #include "app/Janelas.h"
 #include "app/Registro.h"
 #include "app/Sessao.h"
@@ -27,12 +28,19 @@ const QHash<QString, TTratador>& Tabela()
 {
     static const QHash<QString, TTratador> tabela = [] {
         QHash<QString, TTratador> t;
-        for (const auto& familia : {TratadoresSessao(), TratadoresLobby()})
+        for (const auto& familia :
+             {TratadoresSessao(), TratadoresLobby(), TratadoresPartida(), TratadoresCartas(), TratadoresComunidade()})
             for (const TTratadorCodigo& h : familia)
                 t.insert(QString::fromLatin1(h.Codigo), h.Tratador);
         return t;
     }();
     return tabela;
+}
+
+void CodigoDesconhecido()
+{
+    if (FrLogin)
+        FrLogin->Status->setText(QStringLiteral("Falha na Tradução de Mensagens"));
 }
 
 } // namespace
@@ -69,8 +77,15 @@ void TratarMensagem(const QString& texto, const QByteArray& bruto)
     m.Entrada = BuscarCodigoEntrada(m.Codigo);
 
     const auto tratador = Tabela().constFind(m.Codigo);
-    if (m.Entrada && tratador != Tabela().constEnd())
+    if (!m.Entrada || tratador == Tabela().constEnd()) {
+        CodigoDesconhecido();
+        return;
+    }
+    try {
         (*tratador)(m);
-    else if (FrLogin)
-        FrLogin->Status->setText(QStringLiteral("Falha na Tradução de Mensagens"));
+    } catch (const EForaDaTabela&) {
+        // An index the tables do not have is no message we know; it is logged like any other error.
+        CodigoDesconhecido();
+        throw;
+    }
 }

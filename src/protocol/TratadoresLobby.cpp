@@ -126,22 +126,6 @@ void JogNpr(const M&) { StatusDoLobby("Aguarde, jogo ainda não iniciado..."); }
 
 // ---- the preparation room ----
 
-void PreencherLugar(int lugar, const QString& nick, const QString& listaNegra, const QString& lider)
-{
-    if (!CorValida(lugar))
-        return;
-    const size_t i = size_t(lugar - 1);
-    FrPrepara->Jogador[i]->setText(nick);
-    FrPrepara->Black[i]->setText(listaNegra);
-    FrPrepara->Lider[i]->setText(lider);
-}
-
-void AcrescentarLinha(QPlainTextEdit* memo, const QString& linha)
-{
-    memo->appendPlainText(linha);
-    memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
-}
-
 void JogCri(const M& m)
 {
     EstadoJogo.JogoAtual = m.Campo(1);
@@ -169,14 +153,14 @@ void EntJog(const M& m)
     QString lista = m.Campo(3);
     if (!lista.isEmpty())
         lista = TextoListaNegra(lista, nick);
-    PreencherLugar(InteiroLeniente(m.Campo(1)), nick, lista, m.Campo(4));
+    FrPrepara->PreencherLugar(InteiroLeniente(m.Campo(1)), nick, lista, m.Campo(4));
     EstadoJogo.Reentrando = false;
 }
 
 void AtuJog(const M& m)
 {
     if (m.Campo(1) == QLatin1String("Nome"))
-        PreencherLugar(InteiroLeniente(m.Campo(2)), m.Campo(3), m.Campo(4), m.Campo(5));
+        FrPrepara->PreencherLugar(InteiroLeniente(m.Campo(2)), m.Campo(3), m.Campo(4), m.Campo(5));
 }
 
 void MovJog(const M& m)
@@ -185,8 +169,8 @@ void MovJog(const M& m)
     const QString nick = CampoCSV(f, 2);
     for (int lugar = 1; lugar <= NumeroCores; ++lugar)
         if (FrPrepara->Jogador[size_t(lugar - 1)]->text() == nick)
-            PreencherLugar(lugar, {}, {}, {});
-    PreencherLugar(InteiroLeniente(CampoCSV(f, 1)), nick, CampoCSV(f, 3), CampoCSV(f, 4));
+            FrPrepara->PreencherLugar(lugar, {}, {}, {});
+    FrPrepara->PreencherLugar(InteiroLeniente(CampoCSV(f, 1)), nick, CampoCSV(f, 3), CampoCSV(f, 4));
     TocarSom(QStringLiteral("Andando"));
 }
 
@@ -198,8 +182,9 @@ void SolJog(const M&)
 void MsgJog(const M& m)
 {
     const QString linha = m.Campo(1) + QStringLiteral(" > ") + TextoAposPrimeiraVirgula(m.Campos);
-    if (Sessao.NaPreparacao && FrPrepara->isVisible())
+    if (Sessao.NaPreparacao && FrPrepara->isVisible()) {
         AcrescentarLinha(FrPrepara->ChatInGame, linha);
+    }
     if (Sessao.EmPartida && FrMapa->isVisible()) {
         if (FrMapa->cbPausaChat->isChecked())
             EstadoJogo.ChatPausado.append(linha);
@@ -215,10 +200,7 @@ void TocSom(const M& m)
 
 void GamMod(const M& m)
 {
-    const int modo = InteiroEstrito(m.Cortados());
-    for (size_t i = 0; i < FrPrepara->Modos.size(); ++i)
-        FrPrepara->Modos[i]->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                                               .arg(int(i) == modo ? QStringLiteral("yellow") : QStringLiteral("white")));
+    FrPrepara->DefinirModo(InteiroEstrito(m.Cortados()));
 }
 
 void TroTip(const M& m)

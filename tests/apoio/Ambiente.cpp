@@ -3,7 +3,10 @@
 
 #include "app/Aplicacao.h"
 #include "app/Caminhos.h"
+#include "app/Controles.h"
 #include "app/Janelas.h"
+#include "app/Pausas.h"
+#include "app/Sorteio.h"
 #include "app/Recursos.h"
 #include "app/Sessao.h"
 #include "community/Login.h"
@@ -56,10 +59,13 @@ void TAmbiente::SetUp()
     EstadoJogo.Reiniciar();
     DefinirDialogos(&Dialogos);
     DefinirRegistroSons(&Sons);
+    DefinirPausasDeTeste(&Pausas);
+    Sorteio::DefinirValoresDeTeste(&Sorteados);
     DesligarSaidaReal();
     EsquecerTermino();
     TFrLogin::SaidaDeTeste = [this](const QString& texto) { Enviadas << texto; };
     CriarRecursosProvisorios();
+    EsquecerFiguras();
 }
 
 void TAmbiente::TearDown()
@@ -69,6 +75,8 @@ void TAmbiente::TearDown()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TFrLogin::SaidaDeTeste = nullptr;
     DefinirRegistroSons(nullptr);
+    DefinirPausasDeTeste(nullptr);
+    Sorteio::DefinirValoresDeTeste(nullptr);
     DefinirDialogos(nullptr);
     QDir::setCurrent(FPastaAnterior);
 }
@@ -78,6 +86,21 @@ void TAmbiente::CriarJanelas(const QStringList& argumentos)
     ::CriarJanelas(argumentos);
     if (!GravarSaida)
         TFrLogin::SaidaDeTeste = nullptr;
+}
+
+void TAmbiente::EntrarNoJogo(const QString& nick, const QString& jogo)
+{
+    CriarJanelas();
+    FrLogin->LgUsuario->setText(nick);
+    EstadoJogo.JogoAtual = jogo;
+}
+
+QStringList TAmbiente::EnviadasSemNumero() const
+{
+    QStringList textos;
+    for (const QString& e : Enviadas)
+        textos << e.mid(8);
+    return textos;
 }
 
 void TAmbiente::CriarRecursosProvisorios()

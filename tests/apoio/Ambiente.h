@@ -39,6 +39,10 @@ protected:
 
     /// Creates the program's windows as a start from the shortcut does (or with other arguments).
     void CriarJanelas(const QStringList& argumentos = {QStringLiteral("velmor"), QStringLiteral("_dqtekp")});
+    /// Creates the windows with the user `nick` in the game room `jogo`.
+    void EntrarNoJogo(const QString& nick = QStringLiteral("Ana"), const QString& jogo = QStringLiteral("G042"));
+    /// The texts sent, without the token and the sequence number of numbered sends.
+    QStringList EnviadasSemNumero() const;
     /// Writes a small placeholder for every picture and sound the client can ask for.
     static void CriarRecursosProvisorios();
     /// A whole text file of the working folder ("" when missing).
@@ -48,6 +52,8 @@ protected:
     QStringList Enviadas;  ///< every outbound wire text, in order
     QStringList Sons;      ///< every sound effect asked for
     bool GravarSaida = true; ///< record sends instead of using the connection
+    std::vector<int> Pausas; ///< the length of every pause of a paced sequence (they take no time)
+    std::deque<int> Sorteados; ///< values the random source gives before its own
 
 private:
     QTemporaryDir FPasta;

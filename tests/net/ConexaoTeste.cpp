@@ -3,6 +3,7 @@
 #include "apoio/ParLoopback.h"
 
 #include "app/Erros.h"
+#include "app/Pausas.h"
 #include "net/Quadro.h"
 #include "net/Rede.h"
 
@@ -128,6 +129,39 @@ TEST_F(Conexao, DestruirDeDentroDaPropriaEntregaNaoTrava)
     par.EnviarQuadro("SrvSel");
     ASSERT_TRUE(EsperarAte([&] { return !conexao; }));
     EXPECT_EQ(recebidas.size(), 1u);
+}
+
+TEST_F(Conexao, MensagemEsperaOFimDeUmaSequenciaPausada)
+{
+    DefinirPausasDeTeste(nullptr); // real timers: the window must stay live between the steps
+    QObject contexto;
+    QStringList ordem;
+    Abrir();
+    conexao->OnMensagem = [&](const QString& t, const QByteArray&) {
+        ordem << t;
+        if (t == "ValSor")
+            ExecutarComPausas(&contexto, 30, {[&] { ordem << "passo1"; }, [&] { ordem << "passo2"; }, [&] { ordem << "fim"; }});
+    };
+    par.EnviarQuadro("ValSor");
+    par.EnviarQuadro("IniPar");
+    ASSERT_TRUE(EsperarAte([&] { return ordem.size() == 5; }));
+    EXPECT_EQ(ordem, (QStringList{"ValSor", "passo1", "passo2", "fim", "IniPar"}));
+}
+
+TEST_F(Conexao, DestruirDuranteUmaSequenciaPausadaNaoTrava)
+{
+    DefinirPausasDeTeste(nullptr);
+    auto contexto = std::make_unique<QObject>();
+    Abrir();
+    conexao->OnMensagem = [&](const QString& t, const QByteArray& b) {
+        recebidas.push_back({t, b});
+        ExecutarComPausas(contexto.get(), 10000, {[] {}, [] {}});
+    };
+    par.EnviarQuadro("ValSor");
+    ASSERT_TRUE(EsperarAte([&] { return recebidas.size() == 1; }));
+    conexao.reset(); // the reader waits for the sequence; the connection must still go away
+    contexto.reset();
+    EXPECT_FALSE(Retencao::Ativa());
 }
 
 TEST_F(Conexao, ConexaoRecusadaLevantaErro)

@@ -5,7 +5,11 @@
 #include "app/Aplicacao.h"
 #include "app/Janelas.h"
 #include "app/Sessao.h"
+#include "community/Amigos.h"
 #include "community/Login.h"
+#include "community/Missao.h"
+#include "community/NovaConta.h"
+#include "community/Ranking.h"
 #include "lobby/ChatMetal.h"
 #include "lobby/ChatView.h"
 #include "net/Rede.h"
@@ -46,6 +50,7 @@ public:
             if (achado.hasMatch()) {
                 PortaLogin = achado.captured(1).toUShort();
                 PortaJogo = achado.captured(2).toUShort();
+                PortaCadastro = achado.captured(3).toUShort();
             }
             return PortaLogin != 0;
         }, Paciencia);
@@ -58,6 +63,7 @@ public:
     }
     std::uint16_t PortaLogin = 0;
     std::uint16_t PortaJogo = 0;
+    std::uint16_t PortaCadastro = 0;
 
 private:
     QProcess FProcesso;
@@ -76,6 +82,7 @@ protected:
     void TearDown() override
     {
         TPedidoLogin::PortaServidorLogin = 80;
+        TfrNovaConta::PortaCadastro = 11000;
         TAmbiente::TearDown();
     }
 
@@ -194,6 +201,97 @@ TEST_F(PontaAPonta, StaffExpulsaUmJogador)
     EXPECT_TRUE(EsperarAte([] { return !NaListaDeJogadores("Cabo"); }, Paciencia));
 }
 
+TEST_F(PontaAPonta, NovaContaPeloLoginEEntraComEla)
+{
+    CriarJanelas();
+    FrLogin->show();
+    FrLogin->Image3Click();
+    ASSERT_TRUE(frNovaConta->isVisible());
+    TfrNovaConta::PortaCadastro = servidor.PortaCadastro;
+    frNovaConta->LgUsuario->setText("Recruta");
+    frNovaConta->edSenhaAtual->setText("r3cruta");
+    frNovaConta->edNovaSenhaA->setText("r3cruta");
+    TCamposPessoais& p = frNovaConta->Campos;
+    p.pfNome->setText("RECRUTA NOVO");
+    p.pfNascimento->setText("01022003");
+    p.pfSexo->setCurrentIndex(1);
+    p.pfEmail->setText("recruta@velmor.local");
+    p.pfCidade->setText("NATAL");
+    p.pfUF->setCurrentText("RN");
+    frNovaConta->Image3Click();
+    ASSERT_TRUE(EsperarAte([] { return frNovaConta->lbStatus->text() == "Conta Criada com Sucesso - Efetue o login"; }, Paciencia))
+        << frNovaConta->lbStatus->text().toStdString();
+    EXPECT_EQ(FrLogin->LgUsuario->text(), "Recruta");
+
+    // The same nick again is refused.
+    frNovaConta->Image3Click();
+    ASSERT_TRUE(EsperarAte([] { return frNovaConta->Image3->isVisible(); }, Paciencia));
+    EXPECT_EQ(frNovaConta->lbStatus->text(), QString::fromUtf8("O Nick escolhido já está em uso"));
+    frNovaConta->close();
+
+    FrLogin->LgSenha->setText("r3cruta");
+    FrLogin->Image2Click();
+    ASSERT_TRUE(EsperarAte([] { return FrChat->isVisible(); }, Paciencia)) << FrLogin->Status->text().toStdString();
+    EXPECT_EQ(NickProprio(), "Recruta");
+    // Its personal data arrived whole: the lobby does not ask for the profile, and the room buttons stay.
+    ASSERT_TRUE(EsperarAte([] { return NaListaDeJogadores("Recruta"); }, Paciencia));
+    QTest::qWait(200);
+    EXPECT_FALSE(Dialogos.Textos().join("\n").contains("Obrigatório")) << Dialogos.Textos().join("|").toStdString();
+    EXPECT_FALSE(FrChat->Image12->isHidden());
+}
+
+TEST_F(PontaAPonta, AmigoOnlineMissaoERankings)
+{
+    ASSERT_TRUE(Entrar("Soldado", "velmor"));
+    auto filho = IniciarFilho("amigo", servidor);
+    ASSERT_TRUE(EsperarAte([] { return NaListaDeJogadores("Cabo"); }, Paciencia));
+
+    // A friend: added, listed online with his whereabouts.
+    const auto estadoDoCabo = [] {
+        for (int i = 0; i < frAmigos->Amigos->topLevelItemCount(); ++i)
+            if (frAmigos->Amigos->topLevelItem(i)->text(0) == "Cabo")
+                return frAmigos->Amigos->topLevelItem(i)->text(1);
+        return QString();
+    };
+    FrChat->Botoes["Image13"]->Clique();
+    ASSERT_TRUE(frAmigos->isVisible());
+    frAmigos->edConvida->setText("Cabo");
+    frAmigos->Image2Click();
+    EXPECT_TRUE(EsperarAte([&] { return estadoDoCabo() == " No Chat"; }, Paciencia)) << estadoDoCabo().toStdString();
+    EXPECT_TRUE(EsperarAte([] { return frAmigos->Status->text() == "Cabo agora é seu amigo"; }, Paciencia));
+
+    // A mission taken, then cancelled.
+    FrChat->Botoes["Image7"]->Clique();
+    ASSERT_TRUE(frMissao->isVisible());
+    ASSERT_TRUE(EsperarAte([] { return frMissao->LinhaTop10(1)->text().startsWith("Marechal"); }, Paciencia));
+    frMissao->imFacilClick();
+    ASSERT_TRUE(EsperarAte([] { return Sessao.TokensUsuario.size() == 11; }, Paciencia)) << Sessao.TokensUsuario.toStdString();
+    EXPECT_TRUE(Sessao.TokensUsuario.startsWith('F'));
+    EXPECT_EQ(frMissao->lbInfo->text(), QString::fromUtf8("Missão recebida. Boa sorte!"));
+    EXPECT_NE(frMissao->memBriefing->toPlainText(), QString::fromUtf8("Não há missão em curso"));
+    frMissao->imEntregaClick(); // no game played: the client does not even ask
+    EXPECT_EQ(frMissao->lbInfo->text(), QString::fromUtf8("Você não completou todos os objetivos da missão."));
+    frMissao->imCancelaClick();
+    ASSERT_TRUE(EsperarAte([] { return Sessao.TokensUsuario.isEmpty(); }, Paciencia));
+    EXPECT_EQ(frMissao->lbInfo->text(), QString::fromUtf8("Missão cancelada."));
+
+    // Both rankings.
+    FrChat->Botoes["Image4"]->Clique();
+    ASSERT_TRUE(EsperarAte([] { return FrRanking && FrRanking->isVisible(); }, Paciencia));
+    EXPECT_TRUE(EsperarAte([] { return FrRanking->Posicao(7).Nome->text() == "Novato"; }, Paciencia));
+    EXPECT_EQ(FrRanking->Posicao(1).Nome->text(), "Marechal");
+    EXPECT_EQ(FrRanking->Posicao(1).Grau->text(), "Marechal - Exercito");
+    FrChat->Botoes["Image16"]->Clique();
+    ASSERT_TRUE(FrRanking2->isVisible());
+    EXPECT_TRUE(EsperarAte([] { return FrRanking2->RankJog->topLevelItemCount() == 4; }, Paciencia));
+    EXPECT_EQ(FrRanking2->RankJog->topLevelItem(0)->text(1), "Tenente");
+
+    // The friend leaves: his entry turns offline.
+    Falar("pode sair, cabo");
+    EXPECT_TRUE(Terminou(*filho));
+    EXPECT_TRUE(EsperarAte([&] { return estadoDoCabo().startsWith("Offline"); }, Paciencia)) << estadoDoCabo().toStdString();
+}
+
 // The second client's side of each scenario; it runs only when started by a test above.
 using PontaAPontaFilho = TClienteReal;
 
@@ -213,6 +311,11 @@ TEST_F(PontaAPontaFilho, Cenario)
         QTest::qWait(300);
     } else if (cenario == "mesma-conta") {
         ASSERT_TRUE(Entrar("Soldado", "velmor"));
+    } else if (cenario == "amigo") {
+        ASSERT_TRUE(Entrar("Cabo", "velmor"));
+        ASSERT_TRUE(EsperarAte([] { return NoChat("Soldado", "pode sair, cabo"); }, 2 * Paciencia));
+        FrChat->Image10Click(); // "Sair"
+        QTest::qWait(300);
     } else if (cenario == "expulso") {
         ASSERT_TRUE(Entrar("Cabo", "velmor"));
         ASSERT_TRUE(EsperarAte([] { return TerminoPedido(); }, Paciencia));

@@ -141,7 +141,8 @@ TEST_F(TratadoresLobby, JogCriLevaASala)
     Enviadas.clear();
     Receber("JogCri G042,Brasil,Ana");
     EXPECT_EQ(EstadoJogo.JogoAtual, "G042");
-    EXPECT_EQ(Enviadas, (QStringList{"TK010001SaiCha", "TK010002JogEnt Ana,G042"}));
+    // The room asks for its seats as it opens.
+    EXPECT_EQ(Enviadas, (QStringList{"TK010001SaiCha", "TK010002JogEnt Ana,G042", "TK010003SolJog G042"}));
     EXPECT_FALSE(FrChat->isVisible());
     EXPECT_TRUE(Sessao.NaPreparacao);
     EXPECT_TRUE(EstadoJogo.SouCriador);
@@ -187,8 +188,8 @@ TEST_F(TratadoresLobby, ChatDaSalaEDaPartida)
 {
     Sessao.NaPreparacao = true;
     Sessao.EmPartida = true;
+    FrMapa->show(); // the board hides the room as it opens
     FrPrepara->show();
-    FrMapa->show();
     Receber("MsgJog Bia,oi, tudo");
     EXPECT_EQ(FrPrepara->ChatInGame->toPlainText(), "Bia > oi, tudo");
     EXPECT_EQ(FrMapa->ChatInGame->toPlainText(), "Bia > oi, tudo");
@@ -203,11 +204,11 @@ TEST_F(TratadoresLobby, SomModoTropaESolJog)
     Receber("TocSom G042,3");
     EXPECT_EQ(Sons, QStringList{"Som_03"});
     Receber("GamMod 2");
-    EXPECT_TRUE(FrPrepara->Modos[2]->styleSheet().contains("yellow"));
-    EXPECT_TRUE(FrPrepara->Modos[0]->styleSheet().contains("white"));
+    EXPECT_TRUE(FrPrepara->ModoEscolhido(2));
+    EXPECT_FALSE(FrPrepara->ModoEscolhido(0));
     Receber("GamMod 7");
-    for (QLabel* modo : FrPrepara->Modos)
-        EXPECT_TRUE(modo->styleSheet().contains("white"));
+    for (int modo = 0; modo < 4; ++modo)
+        EXPECT_FALSE(FrPrepara->ModoEscolhido(modo));
     QImage(32, 32, QImage::Format_RGB32).save("Imagens/Shape203.bmp");
     Receber("TroTip 2,3");
     EXPECT_EQ(EstadoJogo.TipoTropa[1], "3");

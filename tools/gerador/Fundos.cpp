@@ -258,8 +258,9 @@ QImage Prepara(int w, int h)
         const QRectF lugar(x, y, 148, 78);
         Painel(p, lugar, {}, QColor(0x14, 0x10, 0x08, 225));
         p.fillRect(QRectF(x + 3, y + 20, 4, 54), CorExercito(k + 1));
-        p.setFont(FonteEstreita(11, true));
-        TextoComHalo(p, QPointF(x + 12, y + 70), QString::fromLatin1(nomes[k]), CorExercito(k + 1).lighter(k == 3 ? 300 : 110),
+        // The colour's name sits at the very bottom: the blacklist text of the seat comes just above it.
+        p.setFont(FonteEstreita(10, true));
+        TextoComHalo(p, QPointF(x + 12, y + 75), QString::fromLatin1(nomes[k]), CorExercito(k + 1).lighter(k == 3 ? 300 : 110),
             QColor(0, 0, 0, 220), 1.4);
         // the lamp's socket
         p.setPen(QPen(Ouro, 1));
@@ -286,8 +287,9 @@ QImage NovaConta(int w, int h)
     Quadro(p, QRectF(17, 137, 355, 21));
     Quadro(p, QRectF(426, 138, 188, 20));
     Quadro(p, QRectF(426, 178, 188, 20));
-    p.fillRect(QRectF(16, 218, 608, 1), Ouro);
-    Rotulo(p, QPointF(20, 234), QStringLiteral("Dados pessoais"), 13);
+    // The section title sits above the field titles (which start at y 234).
+    p.fillRect(QRectF(16, 210, 608, 1), Ouro);
+    Rotulo(p, QPointF(20, 226), QStringLiteral("Dados pessoais"), 13);
     Botoes(p, {QRectF(543, 333, 78, 49)});
     return img;
 }
@@ -323,8 +325,9 @@ QImage Missao(int w, int h)
         p.drawImage(QPointF(380 + i * 65, 9), DesenharMedalhaDeLugar(3 - i, 20, 30));
     Rotulo(p, QPointF(380, 118), QStringLiteral("Escolha a dificuldade de uma nova miss\u00e3o"), 12);
     Botoes(p, {QRectF(379, 207, 76, 47), QRectF(459, 207, 76, 47), QRectF(539, 207, 76, 47)});
-    Rotulo(p, QPointF(384, 272), QStringLiteral("3\u00aa Classe      2\u00aa Classe      1\u00aa Classe"), 11, QColor(0xe8, 0xd4, 0xa0));
-    Painel(p, QRectF(342, 282, 290, 176), QStringLiteral("Os 10 melhores"));
+    Rotulo(p, QPointF(384, 266), QStringLiteral("3\u00aa Classe      2\u00aa Classe      1\u00aa Classe"), 11, QColor(0xe8, 0xd4, 0xa0));
+    // The panel's title tab stays above the first row of the list (y 289).
+    Painel(p, QRectF(342, 277, 290, 181), QStringLiteral("Os 10 melhores"));
     Rotulo(p, QPointF(20, 284), QStringLiteral("Briefing da miss\u00e3o"), 13);
     Quadro(p, QRectF(17, 295, 289, 103));
     Botoes(p, {QRectF(155, 408, 76, 47), QRectF(234, 408, 76, 47)});

@@ -714,7 +714,6 @@ void DesenharPaineis(QPainter& p)
     Cavidade(p, QRectF(2, 589, 429, 109), QColor(0, 0, 0));
     // Own name, attackers and staff call.
     Cavidade(p, QRectF(435, 592, 193, 26));
-    Legenda(p, QPointF(500, 633), QStringLiteral("Atacantes"), 11);
     Cavidade(p, QRectF(465, 636, 141, 56));
     Legenda(p, QPointF(440, 566), QStringLiteral("Ajuda"), 11);
     // Dice area.
@@ -723,10 +722,10 @@ void DesenharPaineis(QPainter& p)
     Legenda(p, QPointF(750, 648), QStringLiteral("Defesa"), 10, QColor(0x9a, 0xc8, 0xff));
     Cavidade(p, QRectF(707, 597, 124, 44), QColor(0x30, 0x0e, 0x08));
     Cavidade(p, QRectF(707, 649, 124, 44), QColor(0x08, 0x18, 0x30));
-    // Armies per click and the turn clock.
+    // Armies per click (black digits, the chosen one yellow: a mid-tone plate shows both) and the
+    // turn clock; the board writes their captions.
     Cavidade(p, QRectF(682, 540, 126, 42));
-    Legenda(p, QPointF(620, 556), QStringLiteral("Ex\u00e9rcitos"), 11);
-    Legenda(p, QPointF(620, 578), QStringLiteral("Tempo"), 11);
+    p.fillRect(QRectF(685, 542, 120, 20), QColor(0x7a, 0x70, 0x58));
 }
 
 } // namespace

@@ -14,17 +14,6 @@ const TDadosContinente TabelaContinentes[] = {
     {"OC", "OCEANIA", "OCEANIA", QColor(0xb8, 0x84, 0xb0)},
 };
 
-// Top-left corners of the 32 x 32 board markers of territories 1..42: the board's layout.
-constexpr QPoint Marcadores[] = {
-    {428, 437}, {60, 85}, {388, 157}, {532, 189}, {356, 261}, {164, 453},
-    {692, 465}, {692, 361}, {196, 373}, {100, 165}, {148, 389}, {644, 237},
-    {140, 309}, {420, 365}, {556, 85}, {420, 249}, {284, 85}, {588, 261},
-    {324, 157}, {332, 125}, {764, 229}, {204, 149}, {116, 93}, {500, 417},
-    {60, 253}, {620, 189}, {468, 149}, {764, 409}, {148, 181}, {524, 141},
-    {492, 253}, {148, 133}, {428, 189}, {364, 197}, {604, 109}, {436, 309},
-    {396, 101}, {644, 369}, {612, 157}, {92, 117}, {660, 301}, {700, 125},
-};
-
 TContinente ContinenteDoCodigo(const QString& codigo)
 {
     for (int c = 0; c < NumeroContinentes; ++c)
@@ -52,7 +41,7 @@ const std::array<TTerritorio, 43>& Territorios()
             for (const QString& v : p.Vizinhos.split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 vizinhos.push_back(v.toInt());
             t[size_t(n)] = {n, p.Nome.trimmed(), p.Simbolo.isEmpty() ? ' ' : p.Simbolo[0].toLatin1(),
-                ContinenteDoCodigo(p.Continente), Marcadores[n - 1], std::move(vizinhos)};
+                ContinenteDoCodigo(p.Continente), LugarDoMarcador(n), std::move(vizinhos)};
         }
         return t;
     }();
