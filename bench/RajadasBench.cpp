@@ -4,6 +4,7 @@
 // handler only sets a label of a hidden window (the cost of the road itself). The speed of the
 // road swings from run to run with how the two threads are scheduled, so every burst is paired
 // with a "HorSer" burst of the same size just before it, and the ratio is the median of pairs.
+// The board's scenarios open the board window; the "tratador/" ones time the handlers alone.
 // With --memoria it instead fills the lobby (300 players, 5000 chat lines) and prints the peak
 // resident memory; --memoria=<file.png> also saves a picture of the lobby then.
 #include "apoio/ParLoopback.h"
@@ -13,8 +14,12 @@
 #include "app/Dialogos.h"
 #include "app/Janelas.h"
 #include "app/RitmoQuadros.h"
+#include "app/Windows1252.h"
 #include "app/Sessao.h"
 #include "community/Login.h"
+#include "game/EstadoJogo.h"
+#include "game/Mapa.h"
+#include "game/Tabuleiro.h"
 #include "lobby/ChatMetal.h"
 #include "lobby/ChatView.h"
 #include "media/Som.h"
@@ -30,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -109,12 +115,9 @@ public:
             qFatal("the client did not connect");
         FPar.EnviarQuadro("LogAce tok1,Ana,0,0");
         Esperar([] { return FrChat->isVisible(); });
-        // Nothing but the probe may make the client send during a burst.
+        // No keep-alive or list refresh among the bursts.
         FrLogin->InfAti->DefinirLigado(false);
         FrChat->Timer1->stop();
-        Esperar([] { return Sessao.Historico(TamanhoHistorico - 1).size() >= 4; });
-        FSondaNumero = Sessao.Historico(TamanhoHistorico - 1).left(4).toLatin1();
-        FPar.ReceberTudo(200);
     }
 
     ~TCliente()
@@ -136,8 +139,12 @@ public:
     /// Seconds from the first byte of the burst to the answer to the probe after it.
     double Rajada(const QByteArray& quadros)
     {
-        // "UltMsg" with the second newest number: the client sends the newest entry again.
-        const QByteArray sonda = Enquadrar("UltMsg " + FSondaNumero);
+        // The probe: message 0000, then 0002; the gap makes the client ask for what follows 0000
+        // ("UltRec", sent only for that). What else it sends meanwhile (handlers may send) is
+        // passed over.
+        const QByteArray sonda = Enquadrar("0000HorSer 00:00:00") + Enquadrar("0002HorSer 00:00:00");
+        const QByteArray resposta = ParaWindows1252(Sessao.TokenSessao) + "UltRec 0000";
+        FPar.ReceberTudo(5); // what the client sent before
         QEventLoop laco;
         std::atomic<double> segundos = -1;
         std::thread par([&] {
@@ -145,8 +152,10 @@ public:
             relogio.start();
             FPar.Enviar(quadros);
             FPar.Enviar(sonda);
-            const QByteArray resposta = FPar.ReceberQuadro(120000);
-            if (!resposta.isEmpty())
+            for (QByteArray recebido; (recebido = FPar.ReceberQuadro(120000)) != resposta;)
+                if (recebido.isEmpty())
+                    break;
+            if (relogio.elapsed() < 120000)
                 segundos = double(relogio.nsecsElapsed()) / 1e9;
             QMetaObject::invokeMethod(&laco, &QEventLoop::quit, Qt::QueuedConnection);
         });
@@ -162,7 +171,6 @@ private:
     TParLoopback FPar;
     TDialogosMudos FDialogos;
     QStringList FSons;
-    QByteArray FSondaNumero;
 };
 
 std::unique_ptr<TCliente> Cliente;
@@ -223,6 +231,47 @@ QString ConferirJogadores(int ultima)
     return {};
 }
 
+/// A whole board: territory t owned by colour 1..6 with 1..40 armies, different for every i.
+QByteArray MapJog(int i)
+{
+    QByteArray texto = "MapJog ";
+    for (int t = 1; t <= NumeroTerritorios; ++t)
+        texto += QByteArray::number((t + i) % 6 + 1) + QByteArray::number(1000 + (t * 7 + i) % 40 + 1).mid(1);
+    return texto;
+}
+
+void AbrirTabuleiro()
+{
+    if (FrMapa->isVisible())
+        return;
+    EstadoJogo.JogoAtual = QStringLiteral("G042");
+    FrMapa->show();
+    TCliente::Esperar([] { return FrMapa->windowHandle() && FrMapa->windowHandle()->isExposed(); });
+}
+
+QString ConferirMapa(int ultima)
+{
+    Pausar(50);
+    const QByteArray mapa = MapJog(ultima).mid(7);
+    for (int t = 1; t <= NumeroTerritorios; ++t)
+        if (EstadoJogo.Pais(t).Exercitos != QString::fromLatin1(mapa.mid(4 * t - 3, 3)))
+            return QStringLiteral("território %1: %2").arg(t).arg(EstadoJogo.Pais(t).Exercitos);
+    return {};
+}
+
+/// A turn's distribution: "TerDir" with 84 armies to place, then one "DisExe" for each, two on
+/// every territory; 15 turns in a burst, 30 armies more on every territory.
+constexpr int DistribuicaoPorTurno = 2 * NumeroTerritorios;
+constexpr int TurnosDeDistribuicao = 15;
+
+QByteArray DisExe(int i)
+{
+    const int passo = i % (DistribuicaoPorTurno + 1);
+    if (passo == 0)
+        return "TerDir " + QByteArray::number(DistribuicaoPorTurno);
+    return "DisExe " + QByteArray::number(100 + (passo - 1) % NumeroTerritorios + 1).mid(1);
+}
+
 QByteArray HorSer(int i)
 {
     return "HorSer " + QByteArray::number(10 + i % 14) + ":00:00";
@@ -244,6 +293,23 @@ std::vector<TCenario> Cenarios()
             [](int ultima) { return ConferirJogadores(ultima - Jogadores); }},
         {"MsgPri", 1500, [](int i) { return "MsgPri " + Nick(i) + ",Ana," + TextoChat(i, 8); },
             [] { FrChat->Chat->Limpar(); }, [](int ultima) { return ConferirChat(1500, ultima); }},
+        // The board last: it stays open once opened.
+        {"MapJog", 500, MapJog, AbrirTabuleiro, ConferirMapa},
+        {"DisExe", TurnosDeDistribuicao * (DistribuicaoPorTurno + 1), DisExe,
+            [] {
+                AbrirTabuleiro();
+                const QByteArray mapa = MapJog(0);
+                FrLogin->MensagemRecebida(QString::fromLatin1(mapa), mapa);
+            },
+            [](int) {
+                Pausar(50);
+                const QByteArray mapa = MapJog(0).mid(7);
+                for (int t = 1; t <= NumeroTerritorios; ++t)
+                    if (EstadoJogo.Pais(t).Exercitos.toInt()
+                        != mapa.mid(4 * t - 3, 3).toInt() + 2 * TurnosDeDistribuicao)
+                        return QStringLiteral("território %1: %2").arg(t).arg(EstadoJogo.Pais(t).Exercitos);
+                return QString();
+            }},
     };
 }
 
@@ -256,6 +322,12 @@ void Medir(benchmark::State& estado, const TCenario& cenario)
 {
     static int inicio = 0;
     for (auto _ : estado) {
+        // Every burst numbers its messages on from the last, from a multiple of its size, so a
+        // scenario can tell where in its burst a message is.
+        inicio = (inicio + cenario.Mensagens - 1) / cenario.Mensagens * cenario.Mensagens;
+        // The reference with the board closed: "HorSer" writes a label of the board.
+        if (FrMapa->isVisible())
+            FrMapa->hide();
         const double referencia = cenario.Mensagens / Cliente->Rajada(Quadros({"HorSer", cenario.Mensagens, HorSer}, 0));
         cenario.Preparar();
         const QByteArray quadros = Quadros(cenario, inicio);
