@@ -287,12 +287,13 @@ std::vector<TCenario> Cenarios()
     };
     return {
         {"HorSer", 5000, HorSer, [] {}, [](int) { return QString(); }},
-        chat("EnvMsg curta", 1500, 6),
-        chat("EnvMsg de duas linhas", 1000, 24),
+        // Bursts of several frames: the rate of a flood, frames included.
+        chat("EnvMsg curta", 5000, 6),
+        chat("EnvMsg de duas linhas", 5000, 24),
         {"LisJog", Jogadores, LisJog, [] { FrChat->JogChat->clear(); },
             [](int ultima) { return ConferirJogadores(ultima - Jogadores); }},
-        {"MsgPri", 1500, [](int i) { return "MsgPri " + Nick(i) + ",Ana," + TextoChat(i, 8); },
-            [] { FrChat->Chat->Limpar(); }, [](int ultima) { return ConferirChat(1500, ultima); }},
+        {"MsgPri", 5000, [](int i) { return "MsgPri " + Nick(i) + ",Ana," + TextoChat(i, 8); },
+            [] { FrChat->Chat->Limpar(); }, [](int ultima) { return ConferirChat(5000, ultima); }},
         // The board last: it stays open once opened.
         {"MapJog", 500, MapJog, AbrirTabuleiro, ConferirMapa},
         {"DisExe", TurnosDeDistribuicao * (DistribuicaoPorTurno + 1), DisExe,

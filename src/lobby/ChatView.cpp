@@ -257,11 +257,19 @@ TChatView::TFontes::TFontes(const QPaintDevice* dispositivo)
         FFontes.push_back(FonteDoEstilo(estilo));
         FMetricas.emplace_back(FFontes.back(), dispositivo);
     }
+    FLarguras.resize(EstilosChat.size());
 }
 
 int TChatView::TFontes::Largura(int estilo, const QString& texto) const
 {
-    return FMetricas[size_t(EstiloChatValido(estilo))].horizontalAdvance(texto);
+    constexpr qsizetype PalavrasGuardadas = 4096;
+    const size_t e = size_t(EstiloChatValido(estilo));
+    QHash<QString, int>& larguras = FLarguras[e];
+    if (const auto achada = larguras.constFind(texto); achada != larguras.constEnd())
+        return *achada;
+    if (larguras.size() >= PalavrasGuardadas)
+        larguras.clear();
+    return larguras[texto] = FMetricas[e].horizontalAdvance(texto);
 }
 
 int TChatView::TFontes::Ascendente(int estilo) const
@@ -636,24 +644,40 @@ void TChatView::DesenharFileira(QPainter& pintor, const TFileira& fileira, size_
     const QColor textoRealcado = palette().color(QPalette::HighlightedText);
     const QColor textoDoTema = palette().color(QPalette::Text);
     const int linhaDeBase = y + fileira.Ascendente;
-    int estiloAtual = -1;
+    // Neighbouring words of one style and selection are drawn as one text: each call shapes its
+    // text anew, and a paint draws every word in view.
+    QString corrida;
+    int xCorrida = 0;
+    int estiloCorrida = -1;
+    bool corridaSelecionada = false;
+    const auto desenharCorrida = [&] {
+        if (corrida.isEmpty())
+            return;
+        pintor.setFont(FFontes.Fonte(estiloCorrida));
+        const QColor& cor = EstilosChat[size_t(EstiloChatValido(estiloCorrida))].Cor;
+        pintor.setPen(corridaSelecionada ? textoRealcado : cor.isValid() ? cor : textoDoTema);
+        pintor.drawText(xCorrida, linhaDeBase, corrida);
+        corrida.clear();
+    };
     for (const TPeca& peca : fileira.Pecas) {
         const qint64 chave = ChaveChat(qint64(linha), peca.Palavra);
         const QRect caixa(peca.X, y, peca.Largura, fileira.Altura);
         FCaixas.push_back({caixa, chave});
         const bool selecionada = Selecionada(chave);
+        if (peca.Imagens || peca.Estilo != estiloCorrida || selecionada != corridaSelecionada)
+            desenharCorrida();
         if (selecionada)
             pintor.fillRect(caixa, realce);
         if (peca.Imagens) {
             peca.Imagens->Desenhar(pintor, peca.X, linhaDeBase - peca.Ascendente, peca.Indice);
             continue;
         }
-        if (peca.Estilo != estiloAtual) {
-            estiloAtual = peca.Estilo;
-            pintor.setFont(FFontes.Fonte(peca.Estilo));
+        if (corrida.isEmpty()) {
+            xCorrida = peca.X;
+            estiloCorrida = peca.Estilo;
+            corridaSelecionada = selecionada;
         }
-        const QColor& cor = EstilosChat[size_t(EstiloChatValido(peca.Estilo))].Cor;
-        pintor.setPen(selecionada ? textoRealcado : cor.isValid() ? cor : textoDoTema);
-        pintor.drawText(peca.X, linhaDeBase, peca.Texto);
+        corrida += peca.Texto;
     }
+    desenharCorrida();
 }

@@ -8,6 +8,7 @@
 #include <QFlags>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -187,6 +188,8 @@ private:
     private:
         std::vector<QFont> FFontes;
         std::vector<QFontMetrics> FMetricas;
+        /// Widths of words already measured, by style: chat words repeat, measuring shapes them.
+        mutable std::vector<QHash<QString, int>> FLarguras;
     };
 
     /// The last two layouts of a line (the scroll bar's re-wrap measures at two widths in turn),
