@@ -4,7 +4,9 @@ BUILD_SAN ?= build-san
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMOR_WERROR=ON
 
-.PHONY: run test setup build build-san test-plain test-san clean
+BUILD_BENCH ?= build-bench
+
+.PHONY: run test setup build build-san test-plain test-san bench-jogo clean
 
 setup:
 	@scripts/instalar-dependencias.sh
@@ -30,5 +32,13 @@ test-san: build-san
 # Every test, then every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test: test-plain test-san
 
+# The game engine's speed, the computer players' strength table, and thousands of seeded games
+# with the board's invariants checked after every action.
+bench-jogo: setup
+	@cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMOR_BENCH=ON -DVELMOR_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD_BENCH) -j $(JOBS) --target bench_jogo bench_forca
+	@$(BUILD_BENCH)/bench/bench_jogo
+	@$(BUILD_BENCH)/bench/bench_forca 1000 5000
+
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_BENCH)

@@ -8,6 +8,7 @@ pacotes=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2 fonts-wine
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good pulseaudio-utils
+  qt6-webengine-dev libqt6webenginecore6-bin libmp3lame-dev
 )
 
 faltam=()

@@ -313,6 +313,27 @@ bool TBancoContas::TrocarSenha(qint64 id, const QString& nova)
     });
 }
 
+bool TBancoContas::RegistrarPartida(const std::vector<TResultadoConta>& resultados)
+{
+    return Transacao([&] {
+        for (const TResultadoConta& r : resultados)
+            if (!Atualizar(FConexao,
+                    QStringLiteral("UPDATE contas SET partidas = partidas + 1, vitorias = vitorias + ?,"
+                                   " abandonos = abandonos + ?, pontos = pontos + ? WHERE id = ?"),
+                    {int(r.Venceu), int(r.Abandonou), r.Pontos, r.Conta}, FErro))
+                return false;
+        return true;
+    });
+}
+
+int TBancoContas::VezesNaListaNegra(qint64 alvo) const
+{
+    QSqlQuery q(QSqlDatabase::database(FConexao, false));
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM lista_negra WHERE alvo = ?"));
+    q.addBindValue(alvo);
+    return q.exec() && q.next() ? q.value(0).toInt() : 0;
+}
+
 bool TBancoContas::DefinirTipo(qint64 id, int tipo, int tipoAnterior, qint64 punidoAte)
 {
     return Transacao([&] {

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 inline constexpr int ItensPessoais = 6;
 
@@ -29,6 +30,14 @@ struct TConta {
     qint64 PunidoAte = 0; ///< end of a type-3 punishment; 0 = none
 
     bool DadosCompletos() const;
+};
+
+/// What one account takes from a finished game.
+struct TResultadoConta {
+    qint64 Conta = 0;
+    bool Venceu = false;
+    bool Abandonou = false;
+    int Pontos = 0;
 };
 
 enum class TCriacao { Criada, NickEmUso, Falha };
@@ -66,6 +75,12 @@ public:
     bool TrocarSenha(qint64 id, const QString& nova);
     bool DefinirTipo(qint64 id, int tipo, int tipoAnterior, qint64 punidoAte);
     bool DefinirBanimento(qint64 id, qint64 banidoAte);
+
+    /// A finished game in one transaction: one more game for every account, a victory, an
+    /// abandonment, the points.
+    bool RegistrarPartida(const std::vector<TResultadoConta>& resultados);
+    /// How many accounts have this one on their blacklist.
+    int VezesNaListaNegra(qint64 alvo) const;
 
     /// The nicks on an account's blacklist, sorted.
     QStringList ListaNegra(qint64 dono) const;

@@ -10,14 +10,20 @@ namespace {
 
 QByteArray Resposta(const QByteArray& status, const QByteArray& corpo)
 {
-    return "HTTP/1.1 " + status + "\r\n"
-        "Content-Type: text/plain; charset=windows-1252\r\n"
-        "Content-Length: " + QByteArray::number(corpo.size()) + "\r\n"
-        "Connection: close\r\n"
-        "\r\n" + corpo;
+    return RespostaHttp(status, "text/plain; charset=windows-1252", corpo);
 }
 
 } // namespace
+
+QByteArray RespostaHttp(const QByteArray& status, const QByteArray& tipo, const QByteArray& corpo)
+{
+    return "HTTP/1.1 " + status + "\r\n"
+        "Content-Type: " + tipo + "\r\n"
+        "Content-Length: " + QByteArray::number(corpo.size()) + "\r\n"
+        "Cache-Control: no-cache\r\n"
+        "Connection: close\r\n"
+        "\r\n" + corpo;
+}
 
 qsizetype FimDoCabecalho(const QByteArray& recebido)
 {
@@ -40,15 +46,23 @@ std::optional<QByteArray> CaminhoDoGet(const QByteArray& cabecalho)
     return partes[1];
 }
 
+std::optional<QString> ParametroDaConsulta(const QByteArray& caminho, const QByteArray& nome)
+{
+    const qsizetype consulta = caminho.indexOf('?');
+    if (consulta < 0)
+        return std::nullopt;
+    const QByteArray prefixo = nome + '=';
+    for (const QByteArray& par : caminho.mid(consulta + 1).split('&'))
+        if (par.startsWith(prefixo))
+            return DeWindows1252(QByteArray::fromPercentEncoding(par.mid(prefixo.size())));
+    return std::nullopt;
+}
+
 std::optional<QString> NickDoLogin(const QByteArray& caminho)
 {
-    static const QByteArray Prefixo = "/velmor/login?";
-    if (!caminho.startsWith(Prefixo))
+    if (!caminho.startsWith("/velmor/login?"))
         return std::nullopt;
-    for (const QByteArray& par : caminho.mid(Prefixo.size()).split('&'))
-        if (par.startsWith("nick="))
-            return DeWindows1252(QByteArray::fromPercentEncoding(par.mid(5)));
-    return QString();
+    return ParametroDaConsulta(caminho, "nick").value_or(QString());
 }
 
 QByteArray RespostaLogin(quint16 portaJogo)

@@ -19,6 +19,9 @@ struct TLimites {
     int HistoricoSaida = 1000;        ///< numbered messages kept for the client's retransmission request
     int ConexoesMaximas = 512;        ///< simultaneous connections on the game and account ports
     int ListaNegraMaxima = 100;       ///< nicks on one blacklist
+    int PausaRoboMs = 400;            ///< between two actions of a computer player, so people can follow them
+    int LimiteVezMs = 120000;         ///< a player on turn silent that long loses the rest of his turn
+    int EsperaDadosMs = 15000;        ///< dice or battle results awaited that long are thrown by the server
 };
 
 /// Milliseconds of a monotonic clock.

@@ -74,6 +74,15 @@ TLobby::TLobby(TBancoContas& banco, const TLimites& limites, TRelogio relogio)
         return QString();
     };
     FComunidade = std::make_unique<TComunidade>(FBanco, FRelogio, std::move(presenca));
+    TLigacaoLobby ligacao;
+    ligacao.JogoNaLista = [this](const QString& entrada) { AdicionarJogo(entrada); };
+    ligacao.JogoSaiuDaLista = [this](const QString& nome) { RemoverJogo(nome); };
+    ligacao.ContaMudou = [this](qint64 id) {
+        if (const std::optional<TConta> conta = FBanco.BuscarId(id))
+            ContaMudou(*conta);
+    };
+    ligacao.PartidaRegistrada = [this](const TResultadoPartida& r) { FComunidade->RegistrarPartida(r); };
+    FSalas = std::make_unique<TSalas>(FBanco, FLimites, FRelogio, std::move(ligacao));
 }
 
 TLobby::~TLobby() = default;
@@ -118,6 +127,13 @@ void TLobby::Recebeu(ICanal* canal, const TPedido& p)
     TSessao* s = SessaoDe(canal);
     if (!s)
         return;
+    if (s->Conta && TSalas::Atende(p.Codigo)) {
+        // Room chat keeps the lobby chat's pace.
+        if (p.Codigo == QLatin1String("MsgJog") && !PodeFalar(*s))
+            return;
+        FSalas->Recebeu(canal, *s->Conta, p);
+        return;
+    }
     const TTratador* t = BuscarTratador(p.Codigo);
     if (!t) {
         // Only the lobby shows notices; before the login a stray request is just logged.
@@ -147,6 +163,7 @@ void TLobby::Desconectou(ICanal* canal)
         return;
     const std::unique_ptr<TSessao> s = std::move(it->second);
     FSessoes.erase(it);
+    FSalas->Desconectou(canal);
     if (s->Conta) {
         qCInfo(lcLobby) << s->Nick() << "saiu";
         if (s->NoLobby)
@@ -163,6 +180,14 @@ void TLobby::AdicionarJogo(const QString& entrada)
         *mesmo = normal;
     else
         FJogos.append(normal);
+    ParaLobby(QStringLiteral("JogAnd ") + normal);
+}
+
+void TLobby::RemoverJogo(const QString& nome)
+{
+    const QString chave = nome.leftJustified(20, QLatin1Char(' '), true);
+    if (FJogos.removeIf([&](const QString& j) { return j.mid(2) == chave; }))
+        ParaLobby(QStringLiteral("RetJog ") + chave);
 }
 
 int TLobby::JogadoresOnline() const
@@ -372,7 +397,7 @@ void TLobby::LogSer(TSessao& s, const TPedido& p)
     EnviarListaCompleta(s);
     EnviarEstatisticas(s);
     Aviso(s, QStringLiteral("Bem-vindo ao servidor de treino do Velmor, ") + conta.Nick + QLatin1Char('!'));
-    Aviso(s, QStringLiteral("Neste servidor já há chat e lobby; as salas de jogo chegam em breve."));
+    Aviso(s, QStringLiteral("Crie uma sala e digite /robos no chat dela para jogar contra o computador."));
     // Last, so that it hides the room buttons the own players-list entry has just shown.
     if (!conta.DadosCompletos())
         s.Canal->Enviar(QStringLiteral("Perfil"));
@@ -436,6 +461,8 @@ void TLobby::JogAnd(TSessao& s, const TPedido&)
 void TLobby::VolCha(TSessao& s, const TPedido&)
 {
     // The lobby empties its players list before it asks, so it gets the whole list again.
+    // Back in the lobby means out of any room.
+    FSalas->Desconectou(s.Canal);
     s.Posicao = FBanco.PosicaoRanking(s.Conta->Pontos);
     if (!s.NoLobby) {
         s.NoLobby = true;

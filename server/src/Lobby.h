@@ -9,6 +9,7 @@
 #include "Limites.h"
 #include "Pedido.h"
 #include "Relogio.h"
+#include "Salas.h"
 
 #include <QStringList>
 
@@ -27,6 +28,10 @@ public:
     /// The games list's entries (players digit, status digit, name in 20 characters), kept by
     /// the rooms; the staff can close one.
     void AdicionarJogo(const QString& entrada);
+    void RemoverJogo(const QString& nome);
+    TSalas& Salas() { return *FSalas; }
+    /// Runs what the rooms have due (computer players, time limits).
+    void Vigiar() { FSalas->Vigiar(); }
     int JogadoresOnline() const;
     /// Rankings, missions, friends and countries; the rooms report finished games to it.
     TComunidade& Comunidade() { return *FComunidade; }
@@ -108,7 +113,9 @@ private:
     std::unordered_map<ICanal*, std::unique_ptr<TSessao>> FSessoes;
     QStringList FJogos;
     bool FChatLivre = true;
+    // The rooms report finished games to the community: they go first, the community after them.
     std::unique_ptr<TComunidade> FComunidade;
+    std::unique_ptr<TSalas> FSalas;
 };
 
 /// Staff level of an account type: 0 players, 1 moderators (5, 8), 2 administrators (6, 9).

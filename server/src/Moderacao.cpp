@@ -160,6 +160,8 @@ void TLobby::BloFre(TSessao&, const TPedido&)
 void TLobby::FecJog(TSessao& s, const TPedido& p)
 {
     const QString nome = p.Campo(1).trimmed();
+    if (FSalas->Fechar(nome))
+        return Aviso(s, QStringLiteral("Sala fechada: ") + nome + QLatin1Char('.'));
     const auto jogo = std::find_if(FJogos.begin(), FJogos.end(), [&](const QString& j) { return j.mid(2).trimmed() == nome; });
     if (nome.isEmpty() || jogo == FJogos.end())
         return Aviso(s, QStringLiteral("Sala não encontrada: ") + nome.left(20));

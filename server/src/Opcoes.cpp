@@ -2,6 +2,7 @@
 #include "Opcoes.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -37,7 +38,16 @@ std::optional<TOpcoesServidor> LerOpcoes(const QStringList& argumentos, QString&
         QStringLiteral("porta"), QString::number(opcoes.PortaCadastro));
     const QCommandLineOption dados(QStringLiteral("dados"), QStringLiteral("Pasta do banco de dados."),
         QStringLiteral("pasta"), QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
-    parser.addOptions({endereco, login, jogo, cadastro, dados});
+    // The build puts the radio's loop beside the program.
+    const QString radioPadrao = QCoreApplication::instance()
+        ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("radio.mp3"))
+        : QString();
+    const QCommandLineOption radio(QStringLiteral("radio"), QStringLiteral("Música da rádio (MP3; vazio: sem rádio)."),
+        QStringLiteral("arquivo"), radioPadrao);
+    const QCommandLineOption pausa(QStringLiteral("pausa-robo"),
+        QStringLiteral("Pausa entre duas ações de um jogador do computador, em milissegundos."), QStringLiteral("ms"),
+        QString::number(opcoes.PausaRoboMs));
+    parser.addOptions({endereco, login, jogo, cadastro, dados, radio, pausa});
     if (!parser.parse(argumentos)) {
         erro = parser.errorText();
         return std::nullopt;
@@ -59,6 +69,13 @@ std::optional<TOpcoesServidor> LerOpcoes(const QStringList& argumentos, QString&
             return std::nullopt;
         }
         *destino = *porta;
+    }
+    opcoes.ArquivoRadio = parser.value(radio);
+    bool pausaOk = false;
+    opcoes.PausaRoboMs = parser.value(pausa).toInt(&pausaOk);
+    if (!pausaOk || opcoes.PausaRoboMs < 0 || opcoes.PausaRoboMs > 60000) {
+        erro = QStringLiteral("pausa inválida: ") + parser.value(pausa);
+        return std::nullopt;
     }
     opcoes.PastaDados = parser.value(dados);
     if (opcoes.PastaDados.isEmpty()) {

@@ -13,6 +13,8 @@ struct TOpcoesServidor {
     quint16 PortaJogo = 10800;
     quint16 PortaCadastro = 11000;
     QString PastaDados; ///< holds the database file velmor.db
+    QString ArquivoRadio; ///< the radio's MP3 loop (empty: no radio)
+    int PausaRoboMs = 400; ///< between two actions of a computer player
 
     QString ArquivoBanco() const;
 };

@@ -13,11 +13,13 @@ TServidor::TServidor(const TOpcoesServidor& opcoes, const TLimites& limites, TRe
     , FOpcoes(opcoes)
     , FLimites(limites)
     , FRelogio(std::move(relogio))
-    , FLogin([this] { return PortaJogo(); }, limites, this)
+    , FLogin([this] { return PortaJogo(); }, limites, this, opcoes.ArquivoRadio)
     , FJogo(this)
     , FCadastro(this)
     , FVigia(this)
+    , FSalas(this)
 {
+    connect(&FSalas, &QTimer::timeout, this, [this] { FLobby->Vigiar(); });
     connect(&FJogo, &QTcpServer::newConnection, this, [this] { Aceitar(FJogo, true); });
     connect(&FCadastro, &QTcpServer::newConnection, this, [this] { Aceitar(FCadastro, false); });
     connect(&FVigia, &QTimer::timeout, this, &TServidor::Vigiar);
@@ -54,6 +56,8 @@ bool TServidor::Iniciar(QString& erro)
     if (!FLogin.Escutar(FOpcoes.Endereco, FOpcoes.PortaLogin))
         return falhou("de login", FOpcoes.PortaLogin, FLogin.Erro());
     FVigia.start(1000);
+    // Often enough for the computer players' pace.
+    FSalas.start(50);
     qCInfo(lcServidor) << "banco:" << FOpcoes.ArquivoBanco() << "com" << FBanco->ContarContas() << "contas";
     return true;
 }

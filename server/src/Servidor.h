@@ -42,5 +42,6 @@ private:
     QTcpServer FJogo;
     QTcpServer FCadastro;
     QTimer FVigia;
+    QTimer FSalas;
     QList<TConexaoCliente*> FConexoes;
 };

@@ -50,7 +50,9 @@ int main(int argc, char** argv)
         std::fputs(qPrintable(erro.isEmpty() ? ajuda : erro + QLatin1Char('\n')), erro.isEmpty() ? stdout : stderr);
         return erro.isEmpty() ? 0 : 2;
     }
-    TServidor servidor(*opcoes);
+    TLimites limites;
+    limites.PausaRoboMs = opcoes->PausaRoboMs;
+    TServidor servidor(*opcoes, limites);
     if (!servidor.Iniciar(erro)) {
         std::fprintf(stderr, "velmor-servidor: %s\n", qPrintable(erro));
         if (opcoes->PortaLogin < 1024)

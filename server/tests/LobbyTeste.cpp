@@ -199,11 +199,9 @@ TEST_F(Lobby, PedidoAindaNaoAtendidoRecebeAvisoELixoNao)
 {
     TCanalFalso* a = Entrar("Soldado");
     Esquecer();
-    Pedir(a, "CriJog Soldado,Brasil,SemSenha");
     Pedir(a, "Quando x");
     Pedir(a, "Zzzzzz qualquer");
-    EXPECT_EQ(a->Enviadas, (QStringList{"SrvMsg O pedido CriJog ainda não é atendido por este servidor.",
-                               "SrvMsg O pedido Quando ainda não é atendido por este servidor."}));
+    EXPECT_EQ(a->Enviadas, (QStringList{"SrvMsg O pedido Quando ainda não é atendido por este servidor."}));
 }
 
 TEST_F(Lobby, KeepAliveListaDeJogosEChamadoDaStaff)

@@ -177,3 +177,40 @@ TEST(PontaAPonta, QuemNaoEntraATempoEFechado)
     ativo->Numerada("InfAti " + ativo->Token);
     EXPECT_TRUE(ativo->Esperar("InfAti"));
 }
+
+// A whole room over real sockets: computer players seated by a chat command, the roulette run by
+// the server's clock, the start's messages, and the computer players paced by the server's timer.
+TEST(PontaAPonta, SalaComComputadoresComecaAPartida)
+{
+    TLimites limites;
+    limites.PausaRoboMs = 20;
+    TServidorEmThread servidor(limites);
+    ASSERT_TRUE(servidor.Erro.isEmpty()) << servidor.Erro.toStdString();
+    auto a = Jogador(servidor, "Soldado");
+    ASSERT_TRUE(a && a->Token != "0000");
+    a->Numerada(QStringLiteral("CriJog Soldado,Japão,SemSenha"));
+    const std::optional<QString> criada = a->Esperar("JogCri ");
+    ASSERT_TRUE(criada);
+    EXPECT_TRUE(criada->endsWith(QStringLiteral(",Japão,Soldado")));
+    const QString g = criada->mid(7, 4);
+    a->Numerada("SaiCha");
+    a->Numerada("JogEnt Soldado," + g);
+    ASSERT_TRUE(a->Esperar("EntJog 1,Soldado,"));
+    a->Numerada("MsgJog " + g + ",/robos");
+    ASSERT_TRUE(a->Esperar("EntJog 6,Veterano Vermelho,"));
+    a->Numerada("Pronto " + g + ",1");
+    ASSERT_TRUE(a->Esperar("Pronto 111111"));
+    a->Numerada("ExeSel " + g + ",123456");
+    ASSERT_TRUE(a->Esperar("ValSor "));
+    const std::optional<QString> iniPar = a->Esperar("IniPar ", 15000);
+    ASSERT_TRUE(iniPar);
+    EXPECT_EQ(iniPar->size(), 122);
+    EXPECT_TRUE(a->Esperar("MapJog "));
+    EXPECT_TRUE(a->Esperar("MeuObj "));
+    // The computers play their first turns until Soldado's comes.
+    const std::optional<QString> vez = a->Esperar("PodJog 1", 30000);
+    ASSERT_TRUE(vez);
+    a->Numerada("AvaScr " + g);
+    EXPECT_TRUE(a->Esperar("TerDir "));
+    EXPECT_TRUE(a->NumeracaoOk);
+}

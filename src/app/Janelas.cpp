@@ -17,6 +17,7 @@
 #include "game/Prepara.h"
 #include "game/Troca.h"
 #include "lobby/ChatMetal.h"
+#include "media/Opcoes.h"
 
 TFrLogin* FrLogin = nullptr;
 TFrPrepara* FrPrepara = nullptr;
@@ -60,6 +61,21 @@ void CriarJanelas(const QStringList& argumentos)
     FrRanking2 = new TFrRanking2;
     // Every window is top-level without a parent, so the lobby, preparation and board windows
     // each have their own task-bar button.
+    ColocarControlesDeSom();
+}
+
+void ColocarControlesDeSom()
+{
+    CriarBotaoOpcoes(FrLogin, 552, 78, 78, 22);
+    CriarCaixaSemSom(FrLogin->cbSemSom);
+    CriarBotaoOpcoes(FrChat->Painel, 474, 64, 68, 20);
+    CriarBotaoOpcoes(FrPrepara, 18, 58, 80, 22);
+    CriarBotaoOpcoes(FrMapa, 836, 42, 76, 18);
+    CriarCaixaSemSom(FrMapa->cbSemSom);
+    for (TCamposPessoais* campos : {&frNovaConta->Campos, &frPerfil->Campos}) {
+        DesenharItensCombo(campos->pfSexo);
+        DesenharItensCombo(campos->pfUF);
+    }
 }
 
 namespace {

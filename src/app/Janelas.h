@@ -47,6 +47,9 @@ extern TFrRanking* FrRanking;
 /// Creates the eighteen windows in order, the login window first, and the set-up after them.
 void CriarJanelas(const QStringList& argumentos);
 
+/// The options buttons, the drawn mute boxes and the combo boxes' item drawing on their windows.
+void ColocarControlesDeSom();
+
 /// Destroys every window (end of the program, test fixtures).
 void DestruirJanelas();
 

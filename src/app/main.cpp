@@ -7,6 +7,9 @@
 #include "app/Texto.h"
 #include "community/Login.h"
 #include "game/EstadoJogo.h"
+#include "media/NavegadorWeb.h"
+#include "media/Opcoes.h"
+#include "media/Som.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -43,15 +46,19 @@ int main(int argc, char** argv)
             Sessao.EnderecoServidor = ip;
         // "-PORT:" is accepted and not used: the game port comes from the login server.
 
+        PrepararNavegadorWeb(argumentos);
         TAplicacao aplicacao(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Velmor"));
         QApplication::setQuitOnLastWindowClosed(false);
         RegistrarFontes();
+        InstalarNavegadorWeb();
+        CarregarOpcoes();
         CriarJanelas(argumentos);
         if (!TerminoPedido())
             FrLogin->show();
         const int resultado = aplicacao.exec();
         DestruirJanelas();
+        EncerrarSons();
         return resultado;
     } catch (const std::exception& e) {
         RegistrarFalhaAoAbrir(NomeClasse(e) + QStringLiteral(": ") + MensagemDe(e));

@@ -314,7 +314,7 @@ void TFrMapa::FormShow()
     Image5->Carregar(QString::fromUtf8(Recursos::BotaoNaoTroca));
     {
         const QSignalBlocker bloqueio(tbVolumeMP);
-        tbVolumeMP->setValue(VolumeRadio());
+        tbVolumeMP->setValue(LerVolumeRadio());
     }
     if (FrPrepara)
         FrPrepara->hide();
@@ -579,7 +579,7 @@ void TFrMapa::imChamaStaffClick()
 
 void TFrMapa::tbVolumeMPChange(int posicao)
 {
-    DefinirVolumeRadio(posicao);
+    AjustarVolumeRadio(posicao);
 }
 
 void TFrMapa::MoveMsgTimer()

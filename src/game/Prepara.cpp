@@ -13,6 +13,7 @@
 #include "game/EstadoJogo.h"
 #include "game/Tabuleiro.h"
 #include "lobby/ChatMetal.h"
+#include "media/Radio.h"
 #include "media/Som.h"
 
 #include <QCloseEvent>
@@ -132,10 +133,16 @@ void TFrPrepara::FormShow()
 {
     if (FrChat)
         FrChat->hide();
-    if (PaginaAnuncio.isEmpty())
+    if (!NavegadorAnuncio)
+        NavegadorAnuncio = CriarNavegador(WebAdsense, [this] { WebAdsenseDocumentoCompleto(); },
+            [this] { WebAdsenseNovaJanela(); });
+    if (PaginaAnuncio.isEmpty()) {
+        Sorteio::Semear();
         PaginaAnuncio = QStringLiteral("adsense_s%1.php").arg(Sorteio::Entre(0, 99));
+    }
     WebAdsenseTag = 0;
-    EnderecoAnuncio = QStringLiteral("http://") + ServidorPadrao() + QStringLiteral("/adsense/") + PaginaAnuncio;
+    EnderecoAnuncio = EnderecoPaginaAnuncio(PaginaAnuncio);
+    Navegar(NavegadorAnuncio, EnderecoAnuncio);
     for (int lugar = 1; lugar <= NumeroCores; ++lugar)
         PreencherLugar(lugar, {}, {}, {});
     for (size_t i = 0; i < Soldados.size(); ++i)

@@ -3,6 +3,8 @@
 
 #include "app/Controles.h"
 
+#include <QPointer>
+
 #include <QPlainTextEdit>
 
 #include <array>
@@ -62,6 +64,8 @@ public:
     QString PaginaAnuncio;
     /// The address the advertisement browser shows.
     QString EnderecoAnuncio;
+    /// The advertisement browser in `WebAdsense`, made on the first opening; none when it cannot be.
+    QPointer<class TNavegador> NavegadorAnuncio;
 
 protected:
     void showEvent(QShowEvent* evento) override;

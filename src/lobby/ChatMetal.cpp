@@ -18,6 +18,7 @@
 #include "game/EstadoJogo.h"
 #include "lobby/ChatView.h"
 #include "lobby/ComandosModeracao.h"
+#include "media/Radio.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -400,6 +401,7 @@ TFrChat::TFrChat()
     webRadio = new QWidget(Painel);
     webRadio->setObjectName(QStringLiteral("webRadio"));
     webRadio->setGeometry(173, 608, 489, 86);
+    CriarRadio(MPlayer, webRadio);
 
     Timer1 = new TTemporizador(this, QStringLiteral("Timer1"), 60000, true);
     connect(Timer1, &QTimer::timeout, this, &TFrChat::Timer1Timer);
@@ -481,6 +483,10 @@ void TFrChat::FormShow()
     SenhaJogo->clear();
     Status->setText(QStringLiteral("Aguardando Solicitação"));
     EnviarMensagem(QStringLiteral("JogAnd"));
+    // The stream starts with the first show of the run and then plays on; the page is reloaded.
+    if (!RadioLigado)
+        TocarRadio(EnderecoStreamRadio());
+    NavegarRadio(EnderecoPaginaRadio());
     Image2->Carregar(CaminhoImagem(QString::fromLatin1(Recursos::FundoChat)));
 }
 

@@ -11,6 +11,8 @@
 #include "app/Sessao.h"
 #include "community/Login.h"
 #include "game/EstadoJogo.h"
+#include "apoio/MidiaFalsa.h"
+#include "media/Opcoes.h"
 #include "media/Som.h"
 
 #include <QDeadlineTimer>
@@ -59,6 +61,10 @@ void TAmbiente::SetUp()
     EstadoJogo.Reiniciar();
     DefinirDialogos(&Dialogos);
     DefinirRegistroSons(&Sons);
+    ReiniciarOpcoes();
+    ReiniciarRadio();
+    DefinirCriadorPlayer([](QWidget* painel) { return new TPlayerFalso(painel); });
+    DefinirCriadorNavegador([](QWidget* painel) { return new TNavegadorFalso(painel); });
     DefinirPausasDeTeste(&Pausas);
     Sorteio::DefinirValoresDeTeste(&Sorteados);
     DesligarSaidaReal();
@@ -75,6 +81,8 @@ void TAmbiente::TearDown()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TFrLogin::SaidaDeTeste = nullptr;
     DefinirRegistroSons(nullptr);
+    DefinirCriadorPlayer(nullptr);
+    DefinirCriadorNavegador(nullptr);
     DefinirPausasDeTeste(nullptr);
     Sorteio::DefinirValoresDeTeste(nullptr);
     DefinirDialogos(nullptr);

@@ -50,7 +50,7 @@ protected:
 
     TDialogosFalsos Dialogos;
     QStringList Enviadas;  ///< every outbound wire text, in order
-    QStringList Sons;      ///< every sound effect asked for
+    QStringList Sons;      ///< every sound effect played
     bool GravarSaida = true; ///< record sends instead of using the connection
     std::vector<int> Pausas; ///< the length of every pause of a paced sequence (they take no time)
     std::deque<int> Sorteados; ///< values the random source gives before its own

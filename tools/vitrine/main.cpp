@@ -1,9 +1,12 @@
-// velmor_vitrine PASTA SAIDA: the game windows in typical states, offscreen, saved as PNG pictures for
-// review (PASTA is the folder with the generated Imagens/ and Sons/; SAIDA the folder for the PNGs).
+// velmor_vitrine PASTA SAIDA [SERVIDOR]: the game windows in typical states, offscreen, saved as PNG
+// pictures for review (PASTA is the folder with the generated Imagens/ and Sons/; SAIDA the folder for
+// the PNGs). With the address of a running practice server the lobby's radio page and the room's
+// advertisement are shown from it too, on the display there is (Xvfb, say).
 #include "app/Aplicacao.h"
 #include "app/Controles.h"
 #include "app/Janelas.h"
 #include "app/Pausas.h"
+#include "app/Sessao.h"
 #include "app/Windows1252.h"
 #include "community/Login.h"
 #include "game/EstadoJogo.h"
@@ -12,7 +15,11 @@
 #include "game/Mapa.h"
 #include "game/Prepara.h"
 #include "lobby/ChatMetal.h"
+#include "media/NavegadorWeb.h"
+#include "media/Opcoes.h"
 #include "media/Som.h"
+
+#include <QElapsedTimer>
 
 #include <QDir>
 
@@ -23,9 +30,16 @@ void Receber(const QString& texto)
     FrLogin->MensagemRecebida(texto, ParaWindows1252(texto));
 }
 
+bool ComPaginas = false;
+
 void Salvar(QWidget* janela, const QString& arquivo)
 {
     QCoreApplication::processEvents();
+    // Web pages come from the server: give them time to arrive and be drawn.
+    QElapsedTimer relogio;
+    relogio.start();
+    while (ComPaginas && relogio.elapsed() < 4000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     janela->grab().save(arquivo);
 }
 
@@ -42,11 +56,23 @@ QString IniPar(const QStringList& nicks)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ComPaginas = argc > 3;
+    if (!ComPaginas || qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStringList linha;
+    for (int i = 0; i < argc; ++i)
+        linha << QString::fromLocal8Bit(argv[i]);
+    if (ComPaginas)
+        PrepararNavegadorWeb(linha);
     TAplicacao aplicacao(argc, argv);
     const QStringList argumentos = QCoreApplication::arguments();
     if (argumentos.size() < 3)
         return 2;
+    if (ComPaginas) {
+        InstalarNavegadorWeb();
+        Sessao.EnderecoServidor = argumentos[3];
+        Sessao.PortaJogo = QStringLiteral("10800");
+    }
     QDir().mkpath(argumentos[2]);
     const QString saida = QDir(argumentos[2]).absolutePath() + QLatin1Char('/');
     QDir::setCurrent(argumentos[1]);
@@ -58,6 +84,18 @@ int main(int argc, char** argv)
     TFrLogin::SaidaDeTeste = [](const QString&) {};
     CriarJanelas({QStringLiteral("velmor"), QStringLiteral("_dqtekp")});
     FrLogin->LgUsuario->setText(QStringLiteral("general_ana"));
+
+    // The lobby with its radio, and the options window over it.
+    FrChat->show();
+    Receber(QStringLiteral("LisJog 1,7,tenente_rui,0,0,0,0,0,"));
+    Receber(QStringLiteral("EnvMsg tenente_rui,boa noite, generais!"));
+    Salvar(FrChat, saida + QStringLiteral("lobby.png"));
+    {
+        TJanelaOpcoes opcoes(FrChat);
+        opcoes.show();
+        Salvar(&opcoes, saida + QStringLiteral("opcoes.png"));
+    }
+    FrChat->hide();
 
     // The room: four seated players, Normal mode, two ready, the roulette stopped on seat 3.
     Receber(QStringLiteral("JogCri 0007,Brasil,general_ana"));
