@@ -382,15 +382,23 @@ void Resumo(const std::vector<TCenario>& cenarios)
 }
 
 /// The lobby after login with 300 players and 5000 chat lines; prints the peak resident memory.
+double PicoDeMemoriaMB()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_maxrss) / 1024.0;
+}
+
 int MedirMemoria(const QString& amostra)
 {
+    // The lobby alone first: its radio player, when the machine has an audio output, weighs more
+    // than any burst.
+    std::printf("memória de pico no lobby, antes das rajadas: %.1f MB\n", PicoDeMemoriaMB());
     Cliente->Rajada(Quadros(TCenario{"LisJog", Jogadores, LisJog}, 0));
     TCenario chat{"EnvMsg", 5000, [](int i) { return "EnvMsg " + Nick(i) + ',' + TextoChat(i, 6 + i % 20); }};
     Cliente->Rajada(Quadros(chat, 0));
     Pausar(100);
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    std::printf("memória de pico: %.1f MB (jogadores %d, linhas no chat %zu)\n", double(uso.ru_maxrss) / 1024.0,
+    std::printf("memória de pico: %.1f MB (jogadores %d, linhas no chat %zu)\n", PicoDeMemoriaMB(),
         FrChat->JogChat->topLevelItemCount(), FrChat->Chat->Linhas().size());
     return amostra.isEmpty() || FrChat->grab().save(amostra) ? 0 : 1;
 }
