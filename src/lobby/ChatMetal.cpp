@@ -189,6 +189,14 @@ QFont Verdana(int pontos, bool negrito = false)
 
 } // namespace
 
+// The players list empties its model while the children are destroyed, after this class's part
+// is gone: its watchers must not run then.
+TFrChat::~TFrChat()
+{
+    if (JogChat)
+        JogChat->model()->disconnect(this);
+}
+
 TFrChat::TFrChat()
     : TFormulario(QStringLiteral("TFrChat"), QStringLiteral("Ziderad Ovarize"), 1010, 702, Botoes::Minimizar)
 {

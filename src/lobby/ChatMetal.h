@@ -26,6 +26,7 @@ class TFrChat : public TFormulario {
     Q_OBJECT
 public:
     TFrChat();
+    ~TFrChat() override;
 
     QSize AreaCliente() const override;
 

@@ -466,6 +466,7 @@ TEST_F(PontaAPonta, CaiEVoltaAPartida)
     EXPECT_EQ(EstadoJogo.MinhaCor, minhaCor);
     EXPECT_EQ(EstadoJogo.JogoAtual.size(), 4);
     EXPECT_TRUE(EsperarAte([] { return EstadoJogo.NumeroObjetivo != "00" && !EstadoJogo.Reentrando; }, Paciencia));
+    FrMapa->PintarPendentes();
     int total = 0;
     for (QLabel* contagem : FrMapa->Territorios)
         total += contagem->text().toInt();
