@@ -56,7 +56,7 @@ public:
         for (int n = 0; n < TChatView::MaximoLinhas; ++n)
             Mensagem();
         Vista.RolarParaFim();
-        Vista.repaint();
+        Vista.AtualizarAgora();
     }
 
     /// One message as the lobby writes it, with emotes among the words.
@@ -109,10 +109,24 @@ void BM_AcrescentarERolar(benchmark::State& estado)
     for (auto _ : estado) {
         Cenario->Mensagem();
         Cenario->Vista.RolarParaFim();
-        Cenario->Vista.repaint();
+        Cenario->Vista.AtualizarAgora(); // the frame: scroll, lay out the rows in view, paint
     }
 }
 BENCHMARK(BM_AcrescentarERolar)->Unit(benchmark::kMillisecond);
+
+// A frame in a flood: every line new since the last frame; only the rows in view are laid out.
+void BM_QuadroAposRajada(benchmark::State& estado)
+{
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        for (int n = 0; n < TChatView::MaximoLinhas; ++n)
+            Cenario->Mensagem();
+        Cenario->Vista.RolarParaFim();
+        estado.ResumeTiming();
+        Cenario->Vista.AtualizarAgora();
+    }
+}
+BENCHMARK(BM_QuadroAposRajada)->Unit(benchmark::kMillisecond);
 
 // Every line laid out again at a new width: the cost the cache saves on each paint.
 void BM_RedimensionarEPintar(benchmark::State& estado)

@@ -32,7 +32,8 @@ void BM_MapJog(benchmark::State& estado)
     int i = 0;
     for (auto _ : estado) {
         FrLogin->MensagemRecebida(mapas[i], brutos[i]);
-        // The paint the update asked for.
+        // The frame's work and the paint the update asked for.
+        FrMapa->PintarPendentes();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         QCoreApplication::sendPostedEvents(FrMapa->windowHandle(), QEvent::UpdateRequest);
         QCoreApplication::processEvents();
@@ -51,12 +52,13 @@ void BM_MapJogNovo(benchmark::State& estado)
         const QByteArray bruto = mapa.toLatin1();
         estado.ResumeTiming();
         FrLogin->MensagemRecebida(mapa, bruto);
+        FrMapa->PintarPendentes();
         QCoreApplication::processEvents();
     }
 }
 BENCHMARK(BM_MapJogNovo)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The handler alone, without the paint: what the dispatch and the 42 markers cost.
+// Without the window's paint: what the dispatch and drawing the 42 markers cost.
 void BM_MapJogSemPintura(benchmark::State& estado)
 {
     const QString mapas[] = {Mapa(0), Mapa(1)};
@@ -64,6 +66,7 @@ void BM_MapJogSemPintura(benchmark::State& estado)
     int i = 0;
     for (auto _ : estado) {
         FrLogin->MensagemRecebida(mapas[i], brutos[i]);
+        FrMapa->PintarPendentes();
         i = 1 - i;
     }
     QCoreApplication::processEvents();

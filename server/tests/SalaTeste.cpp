@@ -54,6 +54,17 @@ protected:
         return g;
     }
 
+    /// Soldado alone with five computer players, the game begun; the room's id.
+    QString SozinhoComRobos(TCanalFalso* a)
+    {
+        const QString g = CriarComRobos(a, {"/robos"});
+        Pedir(a, "Pronto " + g + ",1");
+        Pedir(a, "ExeSel " + g + ",123456");
+        Ms += 60000;
+        Logica->Vigiar();
+        return g;
+    }
+
     const TPartida& Partida(const QString& id) { return *Logica->Salas().PartidaDa(id); }
 
     // One step of a seat played through the protocol, deciding as a computer player would and
@@ -372,13 +383,8 @@ TEST_F(Salas, QuemSaiEDadoAoComputadorEVoltaComReeJog)
 
 TEST_F(Salas, VezSilenciosaPassaNoLimite)
 {
-    Limites.PausaRoboMs = 0;
     TCanalFalso* a = Entrar("Soldado");
-    const QString g = CriarComRobos(a, {"/robos"});
-    Pedir(a, "Pronto " + g + ",1");
-    Pedir(a, "ExeSel " + g + ",123456");
-    Ms += 60000;
-    Logica->Vigiar();
+    const QString g = SozinhoComRobos(a);
     // Robots play until it is Soldado's turn; then he keeps silent.
     const TPartida& p = Partida(g);
     if (p.Terminada())
@@ -394,14 +400,8 @@ TEST_F(Salas, VezSilenciosaPassaNoLimite)
 
 TEST_F(Salas, ConexaoQueCaiDeixaAPartidaEsperandoAVolta)
 {
-    Limites.PausaRoboMs = 0;
-    Limites.EsperaVoltaMs = 300000;
     TCanalFalso* a = Entrar("Soldado");
-    const QString g = CriarComRobos(a, {"/robos"});
-    Pedir(a, "Pronto " + g + ",1");
-    Pedir(a, "ExeSel " + g + ",123456");
-    Ms += 60000;
-    Logica->Vigiar();
+    const QString g = SozinhoComRobos(a);
     if (Partida(g).Terminada())
         return;
     // The only person's connection drops: the game stands still and waits for him.

@@ -73,12 +73,16 @@ void ReenviarDesde(const QString& numero)
 
 void GravarDump(const QString& numero)
 {
-    QFile arquivo(QStringLiteral("DUMP.TXT"));
-    if (!arquivo.exists() && arquivo.open(QIODevice::WriteOnly)) {
-        QString texto = QStringLiteral("Mensagem Solicitada ") + numero + QStringLiteral("\r\n");
-        for (int i = 1; i <= TamanhoHistorico; ++i)
-            texto += FormatarDoisDigitos(i) + QStringLiteral(" - ") + Sessao.Historico(i) + QStringLiteral("\r\n");
-        arquivo.write(texto.toUtf8());
+    {
+        QFile arquivo(QStringLiteral("DUMP.TXT"));
+        if (!arquivo.exists() && arquivo.open(QIODevice::WriteOnly)) {
+            QString texto = QStringLiteral("Mensagem Solicitada ") + numero + QStringLiteral("\r\n");
+            for (int i = 1; i <= TamanhoHistorico; ++i)
+                texto += FormatarDoisDigitos(i) + QStringLiteral(" - ") + Sessao.Historico(i) + QStringLiteral("\r\n");
+            arquivo.write(texto.toUtf8());
+        }
     }
+    // The file is closed, so on disk, before the warning waits for the user: it asks them to send
+    // it, and the program may be ended while the warning is up.
     Dialogos().Aviso(QStringLiteral("Erro de RTX Detectado - Envie DUMP.txt para o Administrador do Jogo"));
 }

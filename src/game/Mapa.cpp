@@ -4,6 +4,8 @@
 
 #include "app/Caminhos.h"
 #include "app/Envio.h"
+#include "app/Erros.h"
+#include "app/Registro.h"
 #include "app/Janelas.h"
 #include "app/Recursos.h"
 #include "app/Sessao.h"
@@ -412,7 +414,38 @@ void TFrMapa::AtualizarContadores()
 
 void TFrMapa::RedesenharPais(int n)
 {
+    // The owner and the armies must be numbers: a bad one fails the message that wrote it, now.
+    if (!TerritorioValido(n))
+        throw EErro(QStringLiteral("Território %1 fora do mapa").arg(n));
+    DonoDe(n);
+    ExercitosDe(n);
+    FPaisesSujos.set(size_t(n));
+    FQuadro.Marcar();
+}
+
+void TFrMapa::PintarPendentes()
+{
+    FQuadro.Concluir();
+}
+
+void TFrMapa::PintarMarcadores()
+{
     AtualizarContadores();
+    for (int n = 1; n <= NumeroTerritorios; ++n) {
+        if (!FPaisesSujos.test(size_t(n)))
+            continue;
+        FPaisesSujos.reset(size_t(n));
+        // One marker that cannot be drawn (a missing picture) must not keep the others from it.
+        try {
+            DesenharPais(n);
+        } catch (const std::exception& e) {
+            RegistrarLinha(QStringLiteral("Erros"), QStringLiteral("Marcador %1 -> ").arg(n) + MensagemDe(e));
+        }
+    }
+}
+
+void TFrMapa::DesenharPais(int n)
+{
     const TPais& pais = EstadoJogo.Pais(n);
     const int cor = DonoDe(n);
     const int tipo = CorValida(cor) ? InteiroLeniente(EstadoJogo.TipoTropa[size_t(cor - 1)]) : 0;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "app/Controles.h"
+#include "app/RitmoQuadros.h"
+#include "game/Tabuleiro.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -13,6 +15,7 @@
 #include <QHash>
 
 #include <array>
+#include <bitset>
 
 /// A territory's marker over the map: its picture, its number in Tag, its clicks. It paints its picture
 /// alone, without style or frame: a whole-board update repaints 42 of them.
@@ -47,8 +50,11 @@ public:
     // Operations of the dispatcher and of the turn.
     /// Shows the board; when it is already shown, its opening steps run again.
     void Abrir();
-    /// Redraws the marker of territory n (1..42) and the six territory counters.
+    /// Redraws the marker of territory n (1..42) and the six territory counters at the next frame
+    /// (a whole-board update or a burst of moves paints once).
     void RedesenharPais(int n);
+    /// Paints now what waits for the next frame.
+    void PintarPendentes();
     /// The marker control of territory n (1..42), nullptr outside.
     TMarcadorPais* ImagemPais(int n) const;
     /// 1, 5, 10 or 25: the selector's choice.
@@ -166,6 +172,9 @@ private:
     void CriarAreaDosDados();
     void CriarChat();
     void AtualizarContadores();
+    /// The frame's work: the markers changed since the last frame and the counters.
+    void PintarMarcadores();
+    void DesenharPais(int n);
     void MoverNoPasso(int n);
     void AnimarCopo(TImagem* copo, TImagem* dado, bool ataque);
     void RolarDadosAtaque();
@@ -180,4 +189,6 @@ private:
     std::array<QHash<qint64, QPixmap>, 42> FSobreOMapa;
     qint64 FChaveDoMapa = 0;
     std::array<int, 6> FContagem{};
+    std::bitset<NumeroTerritorios + 1> FPaisesSujos;
+    TPinturaAdiada FQuadro{[this] { PintarMarcadores(); }};
 };

@@ -41,6 +41,20 @@ QString CodigoEmote(int n)
     return QLatin1Char(':') + FormatarDigitos(n, 3);
 }
 
+/// The emote whose three-digit code ("000".."040") these characters are; -1 when none.
+int NumeroDoEmote(QStringView codigo)
+{
+    if (codigo.size() != 3)
+        return -1;
+    int n = 0;
+    for (const QChar c : codigo) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return n < NumeroEmotes ? n : -1;
+}
+
 /// The key of a games-list entry: characters 3..22, the game name.
 QString ChaveJogo(const QString& entrada)
 {
@@ -114,6 +128,53 @@ private:
     const TListaImagens& FEmotes;
 };
 
+} // namespace
+
+/// The players list. A tree view lays out all its rows again after every insertion, one trip
+/// through the event loop later; a burst of "LisJog" appends one row per message, so appended
+/// rows are laid out and painted once, at the next frame.
+class TListaJogadores final : public QTreeWidget {
+public:
+    explicit TListaJogadores(QWidget* pai)
+        : QTreeWidget(pai)
+        , FQuadro([this] { Pintar(); })
+    {
+    }
+
+    /// Holds the painting until the next frame; called before each change.
+    void Marcar()
+    {
+        if (!FQuadro.Marcada())
+            setUpdatesEnabled(false);
+        FQuadro.Marcar();
+    }
+
+protected:
+    void rowsInserted(const QModelIndex& pai, int inicio, int fim) override
+    {
+        // Rows after the last leave the laid-out ones as they are: their layout can wait.
+        if (pai.isValid() || fim != topLevelItemCount() - 1) {
+            QTreeWidget::rowsInserted(pai, inicio, fim);
+            return;
+        }
+        Marcar();
+        QAbstractItemView::rowsInserted(pai, inicio, fim);
+    }
+
+private:
+    void Pintar()
+    {
+        setUpdatesEnabled(true);
+        doItemsLayout();
+        if (isVisible())
+            repaint();
+    }
+
+    TPinturaAdiada FQuadro;
+};
+
+namespace {
+
 const char* const NomesJogos[] = {
     "Africa", "Alaska", "Alemanha", "Aral", "Argélia", "Argentina", "Austrália", "Borneo", "Brasil", "Califórnia",
     "Chile", "China", "Colômbia", "Congo", "Dudinka", "Egito", "Índia", "Inglaterra", "Islândia", "Japão", "Labrador",
@@ -127,6 +188,14 @@ QFont Verdana(int pontos, bool negrito = false)
 }
 
 } // namespace
+
+// The players list empties its model while the children are destroyed, after this class's part
+// is gone: its watchers must not run then.
+TFrChat::~TFrChat()
+{
+    if (JogChat)
+        JogChat->model()->disconnect(this);
+}
 
 TFrChat::TFrChat()
     : TFormulario(QStringLiteral("TFrChat"), QStringLiteral("Ziderad Ovarize"), 1010, 702, Botoes::Minimizar)
@@ -232,7 +301,8 @@ TFrChat::TFrChat()
         titulo->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
     }
 
-    JogChat = new QTreeWidget(Painel);
+    FJogadores = new TListaJogadores(Painel);
+    JogChat = FJogadores;
     JogChat->setObjectName(QStringLiteral("JogChat"));
     JogChat->setGeometry(676, 101, 328, 290);
     JogChat->setColumnCount(4);
@@ -248,7 +318,20 @@ TFrChat::TFrChat()
     JogChat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     JogChat->setFont(Verdana(8));
     JogChat->setStyleSheet(QStringLiteral("QTreeWidget { background: black; color: white; border: none; }"));
+    // Every row holds the same pictures in the same font.
+    JogChat->setUniformRowHeights(true);
     connect(JogChat, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { JogChatDblClick(item); });
+    // A change made other than by AdicionarJogador or RemoverJogador (emptying it) makes the
+    // list of nicks be read again.
+    const auto listaMudou = [this] {
+        if (!FMudandoJogadores)
+            FIndiceValido = false;
+    };
+    connect(JogChat->model(), &QAbstractItemModel::rowsInserted, this, listaMudou);
+    connect(JogChat->model(), &QAbstractItemModel::rowsRemoved, this, listaMudou);
+    connect(JogChat->model(), &QAbstractItemModel::modelReset, this, listaMudou);
+    connect(JogChat->model(), &QAbstractItemModel::dataChanged, this, listaMudou);
+
 
     Status = CriarRotulo(Painel, QStringLiteral("Status"), QRect(784, 427, 217, 16));
     Status->setAlignment(Qt::AlignCenter);
@@ -264,6 +347,7 @@ TFrChat::TFrChat()
     ListaJogos->setStyleSheet(QStringLiteral("QListWidget { background: black; color: white; }"));
     ListaJogos->setItemDelegate(new TDesenhoJogos(imlSoldier, imlStatus, ListaJogos));
     connect(ListaJogos, &QListWidget::itemDoubleClicked, this, &TFrChat::ListaJogosDblClick);
+    FPinturaJogos = std::make_unique<TVistaAdiada>(ListaJogos);
 
     Edit1 = new QLineEdit(Painel);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -441,7 +525,7 @@ void TFrChat::AdicionarMensagem(int icone, const QString& nome, int estiloNome, 
     Chat->AdicionarTexto(QStringLiteral(" > "), estiloSeparador);
     AdicionarTextoComEmotes(texto, estiloTexto);
     if (cbRolagem->isChecked())
-        Chat->update();
+        Chat->Redesenhar();
     else
         Chat->RolarParaFim();
 }
@@ -451,13 +535,7 @@ void TFrChat::AdicionarTextoComEmotes(const QString& texto, int estilo)
     QString resto = texto;
     while (!resto.isEmpty()) {
         const int doisPontos = resto.indexOf(QLatin1Char(':'));
-        int emote = -1;
-        if (doisPontos >= 0) {
-            const QString codigo = resto.mid(doisPontos + 1, 3);
-            for (int n = 0; n < NumeroEmotes && emote < 0; ++n)
-                if (codigo == FormatarDigitos(n, 3))
-                    emote = n;
-        }
+        const int emote = doisPontos >= 0 ? NumeroDoEmote(QStringView(resto).mid(doisPontos + 1, 3)) : -1;
         if (emote < 0) {
             Chat->AdicionarTexto(resto, estilo);
             return;
@@ -505,17 +583,45 @@ void TFrChat::cbEmoteSelect(int indice)
 
 // ---- players ----
 
+const TIndiceJogadores& TFrChat::Indice() const
+{
+    if (!FIndiceValido) {
+        FIndice.Limpar();
+        for (int i = 0; i < JogChat->topLevelItemCount(); ++i)
+            FIndice.Acrescentar(JogChat->topLevelItem(i)->text(0));
+        FIndiceValido = true;
+    }
+    return FIndice;
+}
+
+QIcon TFrChat::IconeJogador(int tipoUsuario, int patente)
+{
+    const QPair<int, int> chave(tipoUsuario, patente);
+    if (const auto achado = FIcones.constFind(chave); achado != FIcones.constEnd())
+        return *achado;
+    // The numbers come from the server: keep the pictures of odd ones from piling up.
+    if (FIcones.size() >= 1024)
+        FIcones.clear();
+    // The account-type picture first, then the rank insignia, as one icon.
+    return FIcones[chave] = QIcon(FiguraComposta({{&ImStatus, tipoUsuario}, {&Pequenas, patente}}));
+}
+
 void TFrChat::AdicionarJogador(const QString& nick, const QString& pontos, const QString& rank, int patente,
     int tipoUsuario, bool proprio, const QString& tipo)
 {
     RemoverJogador(nick);
-    auto* item = new QTreeWidgetItem(JogChat, {nick, pontos, rank + QStringLiteral("°"), tipo});
+    // Filled before it joins the list, so the list hears of it once.
+    auto* item = new QTreeWidgetItem(QStringList{nick, pontos, rank + QStringLiteral("°"), tipo});
     item->setData(0, Qt::UserRole, patente);
     item->setData(0, Qt::UserRole + 1, tipoUsuario);
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-    // The account-type picture first, then the rank insignia, as one icon.
-    item->setIcon(0, QIcon(FiguraComposta({{&ImStatus, tipoUsuario}, {&Pequenas, patente}})));
+    item->setIcon(0, IconeJogador(tipoUsuario, patente));
+    Indice();
+    FMudandoJogadores = true;
+    JogChat->addTopLevelItem(item);
+    FMudandoJogadores = false;
+    FIndice.Acrescentar(nick);
     if (proprio)
         AjustarMenus(tipoUsuario);
 }
@@ -525,19 +631,20 @@ void TFrChat::RemoverJogador(const QString& nick)
     // A message without a nick must not take the first player off the list.
     if (nick.isEmpty())
         return;
-    for (int i = 0; i < JogChat->topLevelItemCount(); ++i)
-        if (JogChat->topLevelItem(i)->text(0).startsWith(nick)) {
-            delete JogChat->takeTopLevelItem(i);
-            return;
-        }
+    const int i = Indice().PrimeiraQueComeca(nick);
+    if (i < 0)
+        return;
+    FJogadores->Marcar();
+    FMudandoJogadores = true;
+    delete JogChat->takeTopLevelItem(i);
+    FMudandoJogadores = false;
+    FIndice.RemoverLinha(i);
 }
 
 int TFrChat::PatenteDoJogador(const QString& nick) const
 {
-    for (int i = 0; i < JogChat->topLevelItemCount(); ++i)
-        if (JogChat->topLevelItem(i)->text(0) == nick)
-            return JogChat->topLevelItem(i)->data(0, Qt::UserRole).toInt();
-    return SemInsignia;
+    const int i = Indice().PrimeiraIgual(nick);
+    return i < 0 ? SemInsignia : JogChat->topLevelItem(i)->data(0, Qt::UserRole).toInt();
 }
 
 void TFrChat::JogChatDblClick(QTreeWidgetItem* item)
@@ -575,6 +682,7 @@ void TFrChat::MostrarRemoverMembro()
 void TFrChat::AdicionarJogo(const QString& entrada)
 {
     const QString chave = ChaveJogo(entrada);
+    FPinturaJogos->Marcar();
     for (int i = 0; i < ListaJogos->count(); ++i)
         if (ChaveJogo(ListaJogos->item(i)->text()) == chave) {
             ListaJogos->item(i)->setText(entrada);
@@ -585,12 +693,12 @@ void TFrChat::AdicionarJogo(const QString& entrada)
 
 void TFrChat::RemoverJogo(const QString& nome)
 {
+    FPinturaJogos->Marcar();
     for (int i = 0; i < ListaJogos->count(); ++i)
         if (ChaveJogo(ListaJogos->item(i)->text()) == nome) {
             delete ListaJogos->takeItem(i);
             break;
         }
-    ListaJogos->update();
 }
 
 void TFrChat::ListaJogosDblClick(QListWidgetItem* item)

@@ -3,9 +3,13 @@
 
 #include "app/Controles.h"
 #include "app/ListaImagens.h"
+#include "app/RitmoQuadros.h"
+#include "lobby/IndiceJogadores.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
+#include <QIcon>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -13,13 +17,16 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class TChatView;
+class TListaJogadores;
 
 class TFrChat : public TFormulario {
     Q_OBJECT
 public:
     TFrChat();
+    ~TFrChat() override;
 
     QSize AreaCliente() const override;
 
@@ -112,5 +119,16 @@ private:
     /// name and password ("SemSenha" when none).
     using TCamposPedido = std::function<QStringList(const QString& nome, const QString& senha)>;
     void PedirJogo(const QString& semNome, bool observador, const QString& codigo, const TCamposPedido& campos);
+    /// The nicks of the players list: searched by every chat line and every player.
+    const TIndiceJogadores& Indice() const;
+    /// The account-type picture beside the rank insignia, drawn once per pair.
+    QIcon IconeJogador(int tipoUsuario, int patente);
+
     bool MinusculasApenas = true;
+    mutable TIndiceJogadores FIndice;
+    mutable bool FIndiceValido = false;
+    bool FMudandoJogadores = false; ///< the list changes through AdicionarJogador or RemoverJogador
+    QHash<QPair<int, int>, QIcon> FIcones;
+    TListaJogadores* FJogadores;
+    std::unique_ptr<TVistaAdiada> FPinturaJogos;
 };

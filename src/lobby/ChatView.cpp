@@ -164,6 +164,30 @@ TDiagramaLinha DiagramarLinha(const TLinhaChat& linha, int margemEsquerda, int l
     return diagrama;
 }
 
+int EstimarAlturaLinha(const TLinhaChat& linha, int margemEsquerda, int limite, const TMedidasChat& medidas)
+{
+    if (linha.empty())
+        return 0;
+    qint64 largura = 0;
+    int ascendente = 0;
+    int descendente = 0;
+    for (const TTrechoChat& trecho : linha) {
+        if (trecho.Imagens) {
+            largura += trecho.Imagens->Largura();
+            ascendente = std::max(ascendente, trecho.Imagens->Altura());
+            continue;
+        }
+        if (trecho.Texto.isEmpty())
+            continue;
+        largura += qint64(trecho.Texto.size()) * medidas.LarguraMedia(trecho.Estilo);
+        ascendente = std::max(ascendente, medidas.Ascendente(trecho.Estilo));
+        descendente = std::max(descendente, medidas.Descendente(trecho.Estilo));
+    }
+    const qint64 area = std::max(1, limite - margemEsquerda);
+    const qint64 fileiras = std::max<qint64>(1, (largura + area - 1) / area);
+    return int(std::min<qint64>(fileiras * (ascendente + descendente), AlturaMaxima));
+}
+
 qint64 AcertarCaixa(const std::vector<TCaixaChat>& caixas, QPoint ponto)
 {
     // Distance from a coordinate to the half-open span [inicio, fim).
@@ -233,11 +257,19 @@ TChatView::TFontes::TFontes(const QPaintDevice* dispositivo)
         FFontes.push_back(FonteDoEstilo(estilo));
         FMetricas.emplace_back(FFontes.back(), dispositivo);
     }
+    FLarguras.resize(EstilosChat.size());
 }
 
 int TChatView::TFontes::Largura(int estilo, const QString& texto) const
 {
-    return FMetricas[size_t(EstiloChatValido(estilo))].horizontalAdvance(texto);
+    constexpr qsizetype PalavrasGuardadas = 4096;
+    const size_t e = size_t(EstiloChatValido(estilo));
+    QHash<QString, int>& larguras = FLarguras[e];
+    if (const auto achada = larguras.constFind(texto); achada != larguras.constEnd())
+        return *achada;
+    if (larguras.size() >= PalavrasGuardadas)
+        larguras.clear();
+    return larguras[texto] = FMetricas[e].horizontalAdvance(texto);
 }
 
 int TChatView::TFontes::Ascendente(int estilo) const
@@ -248,6 +280,11 @@ int TChatView::TFontes::Ascendente(int estilo) const
 int TChatView::TFontes::Descendente(int estilo) const
 {
     return FMetricas[size_t(EstiloChatValido(estilo))].descent();
+}
+
+int TChatView::TFontes::LarguraMedia(int estilo) const
+{
+    return FMetricas[size_t(EstiloChatValido(estilo))].averageCharWidth();
 }
 
 const QFont& TChatView::TFontes::Fonte(int estilo) const
@@ -305,16 +342,36 @@ void TChatView::Limpar()
     FLinhas.clear();
     FDiagramas.clear();
     FTopo = 0;
+    FRolarAoFim = false;
     LimparSelecao();
     AtualizarRolagem();
-    update();
+    Redesenhar();
 }
 
 void TChatView::RolarParaFim()
 {
-    FTopo = std::numeric_limits<int>::max();
+    FRolarAoFim = true;
+    FQuadro.Marcar();
+}
+
+void TChatView::Redesenhar()
+{
+    FQuadro.Marcar();
+}
+
+void TChatView::AtualizarAgora()
+{
+    FQuadro.Concluir();
+}
+
+void TChatView::PintarQuadro()
+{
+    if (FRolarAoFim) {
+        FRolarAoFim = false;
+        FTopo = std::numeric_limits<int>::max();
+    }
     AtualizarRolagem();
-    update();
+    repaint();
 }
 
 QString TChatView::TextoSelecionado() const
@@ -351,6 +408,57 @@ int TChatView::LimiteDireito() const
     return width() - (FBarraVisivel ? FBarra->width() : 0) - MargemDireita;
 }
 
+bool TChatView::Diagramada(size_t linha, int limite) const
+{
+    const auto& [recente, anterior] = FDiagramas[linha].Diagramas;
+    return recente.Limite == limite || anterior.Limite == limite;
+}
+
+int TChatView::AlturaDaLinha(size_t linha, int limite)
+{
+    TDiagramasGuardados& guardados = FDiagramas[linha];
+    for (const TDiagramaLinha& diagrama : guardados.Diagramas)
+        if (diagrama.Limite == limite)
+            return diagrama.Altura;
+    if (guardados.LimiteEstimado != limite) {
+        guardados.AlturaEstimada = EstimarAlturaLinha(FLinhas[linha], MargemEsquerda, limite, FFontes);
+        guardados.LimiteEstimado = limite;
+    }
+    return guardados.AlturaEstimada;
+}
+
+// Lays out the last lines, up to the ones that fill the view at the end of the content; true
+// when that took every line, so the whole height is exact.
+bool TChatView::DiagramarFim(int limite)
+{
+    qint64 altura = EspacoEntreLinhas;
+    for (size_t i = FLinhas.size(); i-- > 0;) {
+        altura += Diagrama(i, limite).Altura + EspacoEntreLinhas;
+        if (altura > height())
+            return false;
+    }
+    return true;
+}
+
+// Whether the content is taller than the view at any width: the least height of each line (its
+// tallest piece) already passes it. Spares laying out the last lines at the width without the bar.
+bool TChatView::PassaDaAltura() const
+{
+    qint64 altura = EspacoEntreLinhas;
+    for (size_t i = FLinhas.size(); i-- > 0;) {
+        int minima = 0;
+        for (const TTrechoChat& trecho : FLinhas[i])
+            if (trecho.Imagens)
+                minima = std::max(minima, trecho.Imagens->Altura());
+            else if (!trecho.Texto.isEmpty())
+                minima = std::max(minima, FFontes.Ascendente(trecho.Estilo) + FFontes.Descendente(trecho.Estilo));
+        altura += minima + EspacoEntreLinhas;
+        if (altura > height())
+            return true;
+    }
+    return false;
+}
+
 const TDiagramaLinha& TChatView::Diagrama(size_t linha, int limite)
 {
     auto& [recente, anterior] = FDiagramas[linha].Diagramas;
@@ -367,7 +475,7 @@ qint64 TChatView::Medir()
     const int limite = LimiteDireito();
     qint64 altura = EspacoEntreLinhas;
     for (size_t i = 0; i < FLinhas.size(); ++i)
-        altura += Diagrama(i, limite).Altura + EspacoEntreLinhas;
+        altura += AlturaDaLinha(i, limite) + EspacoEntreLinhas;
     return std::min(altura, AlturaMaxima);
 }
 
@@ -378,10 +486,18 @@ void TChatView::AtualizarRolagem()
     FMedindo = true;
     const auto fim = qScopeGuard([this] { FMedindo = false; });
 
+    // Lines above the view keep a guessed height until they are painted; the ones that fill the
+    // view at the end are laid out, so whether the bar is needed, and where the end is, are exact.
     FBarraVisivel = false;
-    FAlturaTotal = int(Medir());
-    if (height() < FAlturaTotal) {
+    bool barra = PassaDaAltura();
+    if (!barra) {
+        const bool todas = DiagramarFim(LimiteDireito());
+        FAlturaTotal = int(Medir());
+        barra = !todas || height() < FAlturaTotal;
+    }
+    if (barra) {
         FBarraVisivel = true;
+        DiagramarFim(LimiteDireito());
         FAlturaTotal = int(Medir());
     }
     if (FBarra->isHidden() == FBarraVisivel)
@@ -420,6 +536,7 @@ void TChatView::mousePressEvent(QMouseEvent* evento)
         QWidget::mousePressEvent(evento);
         return;
     }
+    AtualizarAgora(); // select among what is current
     FInicioSelecao = FFimSelecao = AcertarCaixa(FCaixas, evento->position().toPoint());
     FSelecionando = FInicioSelecao != -1;
     FArrastou = false;
@@ -462,6 +579,7 @@ void TChatView::mouseReleaseEvent(QMouseEvent* evento)
 
 void TChatView::wheelEvent(QWheelEvent* evento)
 {
+    AtualizarAgora(); // a pending scroll to the end must not undo this one
     const int passo = evento->angleDelta().y() / 2;
     FBarra->setValue(std::min(std::max(0, FBarra->maximum()), std::max(0, FBarra->value() - passo)));
     evento->accept();
@@ -489,18 +607,35 @@ void TChatView::Desenhar(QPainter& pintor)
 {
     FCaixas.clear();
     const int limite = LimiteDireito();
+    bool alturasMudaram = false;
     qint64 y = EspacoEntreLinhas - qint64(FTopo);
     for (size_t i = 0; i < FLinhas.size() && y < height(); ++i) {
-        const TDiagramaLinha& diagrama = Diagrama(i, limite);
-        if (y + diagrama.Altura >= 0) {
+        int altura = AlturaDaLinha(i, limite);
+        if (y + altura >= 0) {
+            // Only lines in view are laid out; one whose guessed height was wrong moves what
+            // follows it, unless it starts above the view: then the view keeps its content.
+            const bool sabida = Diagramada(i, limite);
+            const TDiagramaLinha& diagrama = Diagrama(i, limite);
+            if (!sabida && diagrama.Altura != altura) {
+                alturasMudaram = true;
+                if (y < 0) {
+                    const int diferenca = diagrama.Altura - altura;
+                    y -= diferenca;
+                    FTopo += diferenca;
+                }
+                altura = diagrama.Altura;
+            }
             for (const TFileira& fileira : diagrama.Fileiras) {
                 const qint64 topo = y + fileira.Topo;
                 if (topo + fileira.Altura >= 0 && topo < height())
                     DesenharFileira(pintor, fileira, i, int(topo));
             }
         }
-        y += diagrama.Altura + EspacoEntreLinhas;
+        y += altura + EspacoEntreLinhas;
     }
+    // The scroll bar follows the heights now known at the next frame.
+    if (alturasMudaram)
+        FQuadro.Marcar();
 }
 
 void TChatView::DesenharFileira(QPainter& pintor, const TFileira& fileira, size_t linha, int y)
@@ -509,24 +644,40 @@ void TChatView::DesenharFileira(QPainter& pintor, const TFileira& fileira, size_
     const QColor textoRealcado = palette().color(QPalette::HighlightedText);
     const QColor textoDoTema = palette().color(QPalette::Text);
     const int linhaDeBase = y + fileira.Ascendente;
-    int estiloAtual = -1;
+    // Neighbouring words of one style and selection are drawn as one text: each call shapes its
+    // text anew, and a paint draws every word in view.
+    QString corrida;
+    int xCorrida = 0;
+    int estiloCorrida = -1;
+    bool corridaSelecionada = false;
+    const auto desenharCorrida = [&] {
+        if (corrida.isEmpty())
+            return;
+        pintor.setFont(FFontes.Fonte(estiloCorrida));
+        const QColor& cor = EstilosChat[size_t(EstiloChatValido(estiloCorrida))].Cor;
+        pintor.setPen(corridaSelecionada ? textoRealcado : cor.isValid() ? cor : textoDoTema);
+        pintor.drawText(xCorrida, linhaDeBase, corrida);
+        corrida.clear();
+    };
     for (const TPeca& peca : fileira.Pecas) {
         const qint64 chave = ChaveChat(qint64(linha), peca.Palavra);
         const QRect caixa(peca.X, y, peca.Largura, fileira.Altura);
         FCaixas.push_back({caixa, chave});
         const bool selecionada = Selecionada(chave);
+        if (peca.Imagens || peca.Estilo != estiloCorrida || selecionada != corridaSelecionada)
+            desenharCorrida();
         if (selecionada)
             pintor.fillRect(caixa, realce);
         if (peca.Imagens) {
             peca.Imagens->Desenhar(pintor, peca.X, linhaDeBase - peca.Ascendente, peca.Indice);
             continue;
         }
-        if (peca.Estilo != estiloAtual) {
-            estiloAtual = peca.Estilo;
-            pintor.setFont(FFontes.Fonte(peca.Estilo));
+        if (corrida.isEmpty()) {
+            xCorrida = peca.X;
+            estiloCorrida = peca.Estilo;
+            corridaSelecionada = selecionada;
         }
-        const QColor& cor = EstilosChat[size_t(EstiloChatValido(peca.Estilo))].Cor;
-        pintor.setPen(selecionada ? textoRealcado : cor.isValid() ? cor : textoDoTema);
-        pintor.drawText(peca.X, linhaDeBase, peca.Texto);
+        corrida += peca.Texto;
     }
+    desenharCorrida();
 }

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "app/ListaImagens.h"
+#include "app/RitmoQuadros.h"
 
 #include <QColor>
 #include <QFlags>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -96,6 +98,8 @@ public:
     virtual int Largura(int estilo, const QString& texto) const = 0;
     virtual int Ascendente(int estilo) const = 0;
     virtual int Descendente(int estilo) const = 0;
+    /// The average width of a character, for estimates.
+    virtual int LarguraMedia(int estilo) const = 0;
 };
 
 /// The words of a text: each run of non-blanks with the blanks after it; leading blanks form
@@ -106,6 +110,10 @@ QStringList DividirPalavras(const QString& texto);
 /// unless it is the first of its row (a word wider than the area stands alone and is not broken).
 TDiagramaLinha DiagramarLinha(const TLinhaChat& linha, int margemEsquerda, int limite,
     const TMedidasChat& medidas);
+
+/// The height `DiagramarLinha` would give, guessed from the characters' average width without
+/// measuring a word: exact for a line of one row, close for longer ones.
+int EstimarAlturaLinha(const TLinhaChat& linha, int margemEsquerda, int limite, const TMedidasChat& medidas);
 
 /// The key of the box nearest to `ponto` (vertical distance weighs first); -1 without boxes.
 qint64 AcertarCaixa(const std::vector<TCaixaChat>& caixas, QPoint ponto);
@@ -134,8 +142,13 @@ public:
     void AdicionarImagem(const TListaImagens* imagens, int indice, bool novaLinha);
     /// Removes every line and the selection and goes back to the top.
     void Limpar();
-    /// Scrolls to the end of the content and repaints.
+    /// Scrolls to the end of the content and repaints, at the next frame: a burst of lines costs
+    /// one layout of the rows in view and one paint.
     void RolarParaFim();
+    /// Repaints at the next frame, where the view is.
+    void Redesenhar();
+    /// Does now what waits for the next frame (scrolling, painting).
+    void AtualizarAgora();
     /// The selected words, line by line joined with CR LF; empty without a selection.
     QString TextoSelecionado() const;
 
@@ -169,16 +182,22 @@ private:
         int Largura(int estilo, const QString& texto) const override;
         int Ascendente(int estilo) const override;
         int Descendente(int estilo) const override;
+        int LarguraMedia(int estilo) const override;
         const QFont& Fonte(int estilo) const;
 
     private:
         std::vector<QFont> FFontes;
         std::vector<QFontMetrics> FMetricas;
+        /// Widths of words already measured, by style: chat words repeat, measuring shapes them.
+        mutable std::vector<QHash<QString, int>> FLarguras;
     };
 
-    /// The last two layouts of a line: the scroll bar's re-wrap measures at two widths in turn.
+    /// The last two layouts of a line (the scroll bar's re-wrap measures at two widths in turn),
+    /// and the height guessed while it is not laid out.
     struct TDiagramasGuardados {
         std::array<TDiagramaLinha, 2> Diagramas;
+        int LimiteEstimado = -1;
+        int AlturaEstimada = 0;
     };
 
     void AtualizarRolagem();
@@ -188,7 +207,12 @@ private:
     bool Selecionada(qint64 chave) const;
     int LimiteDireito() const;
     const TDiagramaLinha& Diagrama(size_t linha, int limite);
+    bool Diagramada(size_t linha, int limite) const;
+    int AlturaDaLinha(size_t linha, int limite);
+    bool DiagramarFim(int limite);
+    bool PassaDaAltura() const;
     qint64 Medir();
+    void PintarQuadro();
     void Desenhar(QPainter& pintor);
     void DesenharFileira(QPainter& pintor, const TFileira& fileira, size_t linha, int y);
     const QPixmap& FundoEsticado(QSize tamanho);
@@ -208,4 +232,6 @@ private:
     qint64 FFimSelecao = -1;
     bool FSelecionando = false;
     bool FArrastou = false;
+    bool FRolarAoFim = false;
+    TPinturaAdiada FQuadro{[this] { PintarQuadro(); }};
 };

@@ -232,7 +232,9 @@ void TCaixaPintada::leaveEvent(QEvent*)
 
 bool TCaixaPintada::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == Caixa && evento->type() == QEvent::EnabledChange)
+    // The event's type first: while the box is being destroyed it is no QCheckBox any more, and the
+    // guarded pointer must not be read then.
+    if (evento->type() == QEvent::EnabledChange && objeto == Caixa)
         update();
     return QWidget::eventFilter(objeto, evento);
 }

@@ -9,6 +9,18 @@
 #include "net/Soquete.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+
+namespace {
+
+// How long the worker watches for its item to be handled before it sleeps. Most messages are
+// handled within it, and a worker that sleeps on every one costs a wake-up of its own per message
+// (on these machines the bursts benchmark shows about half again as many messages per second).
+// The watch yields, so a GUI thread sharing the processor runs meanwhile; nothing spins while the
+// connection is idle.
+constexpr qint64 VigiaNs = 50'000;
+
+} // namespace
 
 // ---- TEntregaSincrona ----
 
@@ -25,9 +37,14 @@ void TEntregaSincrona::Entregar(QObject* contexto, QByteArray item) // worker th
             throw EErroRede(QStringLiteral("Entrega cancelada"));
         FItem = std::move(item);
         FConcluida = false;
+        FConcluidaAgora.store(false, std::memory_order_relaxed);
         FErro = nullptr;
     }
     QMetaObject::invokeMethod(contexto, [self = shared_from_this()] { self->EntregarPendente(); }, Qt::QueuedConnection);
+    QElapsedTimer vigia;
+    vigia.start();
+    while (!FConcluidaAgora.load(std::memory_order_acquire) && vigia.nsecsElapsed() < VigiaNs)
+        QThread::yieldCurrentThread();
     std::exception_ptr erro;
     {
         QMutexLocker trava(&FTrava);
@@ -71,19 +88,21 @@ void TEntregaSincrona::EntregarPendente() // GUI thread
         Retencao::QuandoLivre([manter, erro] { manter->Concluir(erro); });
         return;
     }
-    QMutexLocker trava(&FTrava);
-    FEmEntrega = false;
-    FConcluida = true;
-    FErro = erro;
-    FSinal.wakeAll();
+    Concluir(erro);
 }
 
 void TEntregaSincrona::Concluir(std::exception_ptr erro)
 {
-    QMutexLocker trava(&FTrava);
-    FRetida = false;
-    FConcluida = true;
-    FErro = erro;
+    {
+        QMutexLocker trava(&FTrava);
+        FEmEntrega = false;
+        FRetida = false;
+        FConcluida = true;
+        FErro = erro;
+    }
+    FConcluidaAgora.store(true, std::memory_order_release);
+    // Woken outside the lock: woken inside it, the worker would only block again on the mutex
+    // this thread still holds, one more pair of thread switches for every message.
     FSinal.wakeAll();
 }
 

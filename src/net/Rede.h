@@ -50,6 +50,7 @@ private:
     bool FConcluida = false;
     bool FCancelada = false;
     std::exception_ptr FErro;
+    std::atomic<bool> FConcluidaAgora = false; ///< FConcluida, for the worker's brief watch
 };
 
 class TConexaoJogo;

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -53,6 +55,10 @@ int ConectarEndereco(const addrinfo& endereco, const QDeadlineTimer& prazo, int&
         return -1;
     }
     ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    // Every message goes out in one write; held back behind an earlier one not yet acknowledged,
+    // a click's message would wait for the peer's delayed acknowledgement (tens of milliseconds).
+    const int sim = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &sim, sizeof sim);
     return fd;
 }
 

@@ -9,6 +9,23 @@
 
 namespace {
 
+/// A warning that reads the dump while it is up, as the user it asks to send the file would.
+class TAvisoQueLeODump final : public IDialogos {
+public:
+    QByteArray LidoDuranteOAviso;
+    void Informacao(const QString&) override {}
+    void Aviso(const QString&) override
+    {
+        QFile dump(QStringLiteral("DUMP.TXT"));
+        if (dump.open(QIODevice::ReadOnly))
+            LidoDuranteOAviso = dump.readAll();
+    }
+    void Erro(const QString&) override {}
+    void Mensagem(const QString&) override {}
+    bool Confirmar(const QString&) override { return false; }
+    std::optional<QString> Perguntar(const QString&, const QString&, const QString&) override { return {}; }
+};
+
 class Envio : public TAmbiente {
 protected:
     void SetUp() override
@@ -113,4 +130,15 @@ TEST_F(Envio, DumpEscritoUmaVezAvisoSempre)
     const QString aviso = "Erro de RTX Detectado - Envie DUMP.txt para o Administrador do Jogo";
     EXPECT_EQ(Dialogos.Textos(), (QStringList{aviso, aviso}));
     EXPECT_FALSE(QFile::exists("Trace.txt"));
+}
+
+TEST_F(Envio, DumpJaEstaNoDiscoEnquantoOAvisoEspera)
+{
+    TAvisoQueLeODump aviso;
+    DefinirDialogos(&aviso);
+    EnviarNumerada("Primeira");
+    ReenviarDesde("0077");
+    DefinirDialogos(&Dialogos);
+    EXPECT_TRUE(aviso.LidoDuranteOAviso.startsWith("Mensagem Solicitada 0077\r\n"));
+    EXPECT_TRUE(aviso.LidoDuranteOAviso.endsWith("300 - 0000Primeira\r\n"));
 }

@@ -58,6 +58,7 @@ TEST_F(Mapa, MarcadorComAsCoresDoDono)
         EstadoJogo.Pais(1).Dono = QString::number(c.cor);
         EstadoJogo.Pais(1).Exercitos = "5";
         FrMapa->RedesenharPais(1);
+        FrMapa->PintarPendentes();
         const auto cores = CoresOpacas(FrMapa->ImagemPais(1)->Figura().toImage());
         ASSERT_GE(cores.size(), 2u) << c.cor;
         EXPECT_EQ(cores[0].first, c.placa) << c.cor;
@@ -73,6 +74,7 @@ TEST_F(Mapa, TabuleiroComSeisDonos)
         EstadoJogo.Pais(t).Exercitos = QString::number(t);
         FrMapa->RedesenharPais(t);
     }
+    FrMapa->PintarPendentes();
     for (int t = 1; t <= 42; ++t) {
         const auto cores = CoresOpacas(FrMapa->ImagemPais(t)->Figura().toImage());
         const TCoresPlaca esperadas = CoresDaPlaca(t % 6 + 1);

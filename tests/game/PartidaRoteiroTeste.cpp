@@ -88,6 +88,7 @@ TEST_F(PartidaRoteiro, PartidaCurtaAteAVitoria)
     FrMapa->MoveMsg->DefinirLigado(false); // the test runs the animation's ticks itself
     Espera({"SolMap 0001"});
     Servidor(Mapa());
+    FrMapa->PintarPendentes();
     EXPECT_EQ(FrMapa->Territorios[0]->text(), "04");
     Servidor("MeuObj 02");
     for (const char* carta : {"RecCar 09", "RecCar 03", "RecCar 19"})

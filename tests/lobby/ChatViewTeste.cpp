@@ -21,6 +21,7 @@ public:
     int Largura(int, const QString& texto) const override { return 10 * int(texto.size()); }
     int Ascendente(int estilo) const override { return estilo == 1 ? 12 : 10; }
     int Descendente(int estilo) const override { return estilo == 1 ? 3 : 2; }
+    int LarguraMedia(int) const override { return 10; }
 };
 
 // "h<height>b<baseline> X'word' X[picture]" per row, rows joined by " / ".
@@ -146,6 +147,13 @@ protected:
 
     QImage Pintar() { return Vista.grab().toImage(); }
 
+    /// Scrolls to the end without waiting for the frame.
+    void RolarParaFim()
+    {
+        Vista.RolarParaFim();
+        Vista.AtualizarAgora();
+    }
+
     QPoint CentroDe(qint64 chave) const
     {
         for (const TCaixaChat& caixa : Vista.Caixas())
@@ -198,7 +206,7 @@ TEST_F(ChatView, EstiloForaDaTabelaEhTrazidoParaDentro)
 TEST_F(ChatView, NovaLinhaAlemDoLimiteDescartaAMaisAntigaEASelecao)
 {
     Mensagens(TChatView::MaximoLinhas);
-    Vista.RolarParaFim();
+    RolarParaFim();
     Pintar();
     const qint64 ultima = ChaveChat(TChatView::MaximoLinhas - 1, 0);
     Arrastar(ultima + 5, ultima + 6);
@@ -210,7 +218,7 @@ TEST_F(ChatView, NovaLinhaAlemDoLimiteDescartaAMaisAntigaEASelecao)
     EXPECT_EQ(Vista.Linhas().back()[4].Texto, "nova");
     EXPECT_EQ(Vista.InicioSelecao(), -1);
     EXPECT_EQ(Vista.FimSelecao(), -1);
-    Vista.RolarParaFim();
+    RolarParaFim();
     Pintar();
     ASSERT_FALSE(Vista.Caixas().empty());
     EXPECT_EQ(Vista.Caixas().back().Chave, ChaveChat(TChatView::MaximoLinhas - 1, 6)) << "the word \"nova\"";
@@ -237,13 +245,13 @@ TEST_F(ChatView, BarraApareceERefazAQuebraNaMesmaAtualizacao)
     };
     // Narrow words fill each row to within a few pixels of the limit.
     Vista.AdicionarTexto(QStringLiteral("i ").repeated(1000), 6);
-    Vista.RolarParaFim();
+    RolarParaFim();
     Pintar();
     ASSERT_FALSE(Vista.BarraVisivel());
     const auto [fileirasLargas, direitaLarga] = fileirasDaPrimeira();
 
     Mensagens(40);
-    Vista.RolarParaFim();
+    RolarParaFim();
     EXPECT_TRUE(Vista.BarraVisivel());
     EXPECT_FALSE(Vista.Barra()->isHidden());
     Pintar();
@@ -267,12 +275,12 @@ TEST_F(ChatView, BarraApareceERefazAQuebraNaMesmaAtualizacao)
 TEST_F(ChatView, RodaRolaSessentaPixelsPorDenteSemPassarDasPontas)
 {
     Mensagens(3);
-    Vista.RolarParaFim();
+    RolarParaFim();
     Roda(-120);
     EXPECT_EQ(Vista.Topo(), 0) << "without a scroll bar nothing moves";
 
     Mensagens(60);
-    Vista.RolarParaFim();
+    RolarParaFim();
     const int fim = Vista.Topo();
     ASSERT_GT(fim, 200);
     struct Passo { int delta; int topo; };
@@ -296,7 +304,7 @@ TEST_F(ChatView, ArrastoCopiaAsPalavrasEntreLinhasComCRLFSemFiguras)
     Vista.AdicionarTexto(QStringLiteral("oi "), 6);
     Vista.AdicionarImagem(&Emotes, 0, false);
     Vista.AdicionarTexto(QStringLiteral(" tudo bem"), 6);
-    Vista.RolarParaFim();
+    RolarParaFim();
     Pintar();
 
     // Line 0: insignia 0, spacer 1, " " 2, "Ana" 3, " " 4, "> " 5, "bom " 6, "dia " 7 ...
@@ -324,7 +332,7 @@ TEST_F(ChatView, ArrastoCopiaAsPalavrasEntreLinhasComCRLFSemFiguras)
 TEST_F(ChatView, ArrastarForaDaVistaRolaDezesseisPixelsPorMovimento)
 {
     Mensagens(60);
-    Vista.RolarParaFim();
+    RolarParaFim();
     Pintar();
     const int fim = Vista.Topo();
     const QPoint inicio = CentroDe(ChaveChat(59, 6));
@@ -347,7 +355,7 @@ TEST_F(ChatView, FiguraForaDaListaGuardaOLugarSemDesenhar)
     Vista.AdicionarImagem(&Emotes, 99, true);
     Vista.AdicionarImagem(&Emotes, -1, false);
     Vista.AdicionarImagem(&Emotes, 0, false);
-    Vista.RolarParaFim();
+    RolarParaFim();
     const QImage imagem = Pintar();
     ASSERT_EQ(Vista.Caixas().size(), 3u);
     const QRgb fundo = Vista.palette().color(QPalette::Base).rgb();
@@ -363,7 +371,7 @@ TEST_F(ChatView, FiguraForaDaListaGuardaOLugarSemDesenhar)
 TEST_F(ChatView, TrechoAcrescentadoDepoisDaPinturaAparece)
 {
     Mensagem(QStringLiteral("Ana"), QStringLiteral("oi"));
-    Vista.RolarParaFim();
+    RolarParaFim();
     Pintar();
     const size_t antes = Vista.Caixas().size();
     Vista.AdicionarTexto(QStringLiteral(" tudo bem"), 6);

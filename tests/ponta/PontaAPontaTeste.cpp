@@ -29,6 +29,9 @@
 
 #include <memory>
 
+#include <signal.h>
+#include <sys/prctl.h>
+
 namespace {
 
 constexpr int Paciencia = 15000;
@@ -45,6 +48,8 @@ public:
         FProcesso.setArguments({"--endereco", "127.0.0.1", "--porta-login", "0", "--porta-jogo", "0",
             "--porta-cadastro", "0", "--dados", FDados.path(), "--pausa-robo", "0"});
         FProcesso.setProcessChannelMode(QProcess::MergedChannels);
+        // A test that aborts (a sanitizer report) must not leave its server running.
+        FProcesso.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         FProcesso.start();
         if (!FProcesso.waitForStarted(5000))
             return false;
@@ -461,6 +466,7 @@ TEST_F(PontaAPonta, CaiEVoltaAPartida)
     EXPECT_EQ(EstadoJogo.MinhaCor, minhaCor);
     EXPECT_EQ(EstadoJogo.JogoAtual.size(), 4);
     EXPECT_TRUE(EsperarAte([] { return EstadoJogo.NumeroObjetivo != "00" && !EstadoJogo.Reentrando; }, Paciencia));
+    FrMapa->PintarPendentes();
     int total = 0;
     for (QLabel* contagem : FrMapa->Territorios)
         total += contagem->text().toInt();

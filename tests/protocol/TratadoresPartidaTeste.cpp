@@ -127,6 +127,7 @@ TEST_F(TratadoresPartida, MapJogDesenhaOTabuleiroInteiro)
     EXPECT_EQ(Exercitos(1), "123");
     EXPECT_EQ(Exercitos(2), "007"); // kept as received
     EXPECT_EQ(Marca(5), "0");
+    FrMapa->PintarPendentes();
     EXPECT_FALSE(FrMapa->ImagemPais(42)->Figura().isNull());
     // Owners (t % 6) + 1, territory 1 given to colour 1 and 2 to nobody.
     const QStringList contagens{"08", "06", "06", "07", "07", "07"};

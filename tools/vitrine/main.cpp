@@ -143,6 +143,7 @@ int main(int argc, char** argv)
     FrMapa->Atk[1]->setText(QStringLiteral("Moscou"));
     FrMapa->Atk[2]->setText(QStringLiteral("Moscou"));
     FrMapa->ADistribuir->setText(QStringLiteral("00"));
+    FrMapa->PintarPendentes();
     Salvar(FrMapa, saida + QStringLiteral("tabuleiro.png"));
 
     // The card window with a hand of five, two of them chosen.
