@@ -11,6 +11,7 @@
 #include "app/Janelas.h"
 #include "app/Navegador.h"
 #include "app/Pausas.h"
+#include "app/RitmoQuadros.h"
 #include "app/Sessao.h"
 #include "app/Sorteio.h"
 #include "app/Windows1252.h"
@@ -124,6 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         // What the handler left for the event loop (deferred calls, paced steps) runs before
         // the next message, as it would behind the reader's hand-over.
         QCoreApplication::processEvents();
+        // And the frame's work the views put off (the board's markers, the lists).
+        RitmoQuadros().Quadro();
         VerificarEstado();
     }
     DestruirJanelas();
