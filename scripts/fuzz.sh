@@ -45,7 +45,7 @@ for alvo in "${alvos[@]}"; do
   # The windows make each input slow; leaks are looked for once over the corpus afterwards.
   [ "$alvo" = despacho_cliente ] && opcoes+=(-detect_leaks=0)
   echo "== $alvo: $segundos s"
-  if ! /usr/bin/time -f "%e %U %S" -o "$pasta/tempo.tmp" \
+  if ! /usr/bin/time -f "%e %U %S" -o "$pasta/tempo-$alvo.tmp" \
       "$programa" "${opcoes[@]}" "$trabalho" "$raiz/fuzz/corpus/$alvo"; then
     falhas=$((falhas + 1))
   fi
@@ -54,9 +54,10 @@ for alvo in "${alvos[@]}"; do
     echo "vazamento: veja $achados/vazamentos.log"
     falhas=$((falhas + 1))
   fi
-  # The last line: before it, time says when the program failed.
-  read -r real usuario sistema < <(tail -n 1 "$pasta/tempo.tmp")
-  echo "$(date -Is) $alvo real=$real cpu=$(awk "BEGIN { print $usuario + $sistema }")" >> "$pasta/tempo.log"
+  # The line of numbers: time adds one saying how the program failed, when it did.
+  read -r real usuario sistema < <(grep -E '^[0-9.]+ [0-9.]+ [0-9.]+$' "$pasta/tempo-$alvo.tmp" | tail -n 1) || true
+  # Several runs of this script on different targets may share the folder.
+  flock "$pasta/tempo.log" -c "echo '$(date -Is) $alvo real=$real cpu=$(awk "BEGIN { print ${usuario:-0} + ${sistema:-0} }")' >> '$pasta/tempo.log'"
 done
-rm -f "$pasta/tempo.tmp"
+rm -f "$pasta"/tempo-*.tmp
 [ "$falhas" -eq 0 ] || { echo "fuzz: $falhas alvo(s) com achados em $pasta/achados/"; exit 1; }
