@@ -292,7 +292,8 @@ std::vector<TCenario> Cenarios()
         chat("EnvMsg de duas linhas", 5000, 24),
         {"LisJog", Jogadores, LisJog, [] { FrChat->JogChat->clear(); },
             [](int ultima) { return ConferirJogadores(ultima - Jogadores); }},
-        {"MsgPri", 5000, [](int i) { return "MsgPri " + Nick(i) + ",Ana," + TextoChat(i, 8); },
+        // The text is the third field: a private message's text comes without commas.
+        {"MsgPri", 5000, [](int i) { return "MsgPri " + Nick(i) + ",Ana," + TextoChat(i, 8).replace(',', ""); },
             [] { FrChat->Chat->Limpar(); }, [](int ultima) { return ConferirChat(5000, ultima); }},
         // The board last: it stays open once opened.
         {"MapJog", 500, MapJog, AbrirTabuleiro, ConferirMapa},

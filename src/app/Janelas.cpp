@@ -89,6 +89,14 @@ void Destruir(T*& janela)
 
 } // namespace
 
+void SegurarPinturaDoJogo()
+{
+    if (FrPrepara && FrPrepara->isVisible())
+        FrPrepara->SegurarPintura();
+    if (FrMapa && FrMapa->isVisible())
+        FrMapa->SegurarPintura();
+}
+
 void DestruirJanelas()
 {
     // The connection first: a message its reader still delivers may touch any window.

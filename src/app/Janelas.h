@@ -53,5 +53,9 @@ void ColocarControlesDeSom();
 /// Destroys every window (end of the program, test fixtures).
 void DestruirJanelas();
 
+/// Before a room, game or cards message: the room and the board paint at the next frame, once
+/// for the whole burst, instead of once per message.
+void SegurarPinturaDoJogo();
+
 /// The top-ten ranking window, created on first use.
 TFrRanking* ObterFrRanking();

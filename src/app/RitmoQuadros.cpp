@@ -114,13 +114,16 @@ void TPinturaAdiada::Pintar()
 
 // ---- TVistaAdiada ----
 
-TVistaAdiada::TVistaAdiada(QWidget* vista)
+TVistaAdiada::TVistaAdiada(QWidget* vista, std::function<void()> antes)
     : FVista(vista)
-    , FPintura([this] {
-        if (!FVista)
-            return;
-        FVista->setUpdatesEnabled(true); // also asks for the paint of the whole view
-        if (FVista->isVisible())
+    , FPintura([this, antes = std::move(antes)] {
+        if (antes)
+            antes();
+        for (const QPointer<QWidget>& w : FSeguras)
+            if (w)
+                w->setUpdatesEnabled(true); // also asks for the paint of the whole widget
+        FSeguras.clear();
+        if (FVista && FVista->isVisible())
             FVista->repaint();
     })
 {
@@ -128,7 +131,19 @@ TVistaAdiada::TVistaAdiada(QWidget* vista)
 
 void TVistaAdiada::Marcar()
 {
-    if (!FPintura.Marcada() && FVista)
-        FVista->setUpdatesEnabled(false);
+    if (!FPintura.Marcada() && FVista) {
+        // A window's own updates are not switched off: switched on again, the window paints
+        // everything twice. Its controls are held instead (those another hold has not taken).
+        if (FVista->isWindow()) {
+            for (QWidget* w : FVista->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!w->isWindow() && w->updatesEnabled()) {
+                    w->setUpdatesEnabled(false);
+                    FSeguras.emplace_back(w);
+                }
+        } else {
+            FVista->setUpdatesEnabled(false);
+            FSeguras.emplace_back(FVista);
+        }
+    }
     FPintura.Marcar();
 }

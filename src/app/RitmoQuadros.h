@@ -69,11 +69,12 @@ private:
     bool FMarcada = false;
 };
 
-/// A standard Qt view (list, tree, label) whose every change would post a paint of its own:
-/// `Marcar` before changing it holds its updates until the next frame, which paints it once.
+/// A standard Qt view (list, tree, label, or a whole window) whose every change would post a paint
+/// of its own: `Marcar` before changing it holds its updates until the next frame, which runs
+/// `antes` (the view's own deferred work) and then paints it once.
 class TVistaAdiada {
 public:
-    explicit TVistaAdiada(QWidget* vista);
+    explicit TVistaAdiada(QWidget* vista, std::function<void()> antes = {});
 
     void Marcar();
     bool Marcada() const { return FPintura.Marcada(); }
@@ -81,5 +82,6 @@ public:
 
 private:
     QPointer<QWidget> FVista;
+    std::vector<QPointer<QWidget>> FSeguras; ///< the widgets whose updates are held
     TPinturaAdiada FPintura;
 };

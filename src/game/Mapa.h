@@ -55,6 +55,9 @@ public:
     void RedesenharPais(int n);
     /// Paints now what waits for the next frame.
     void PintarPendentes();
+    /// Holds the window's paint until the next frame: a game message changes labels and markers
+    /// all over it, and a burst of them must not paint once per message.
+    void SegurarPintura() { FQuadro.Marcar(); }
     /// The marker control of territory n (1..42), nullptr outside.
     TMarcadorPais* ImagemPais(int n) const;
     /// 1, 5, 10 or 25: the selector's choice.
@@ -190,5 +193,5 @@ private:
     qint64 FChaveDoMapa = 0;
     std::array<int, 6> FContagem{};
     std::bitset<NumeroTerritorios + 1> FPaisesSujos;
-    TPinturaAdiada FQuadro{[this] { PintarMarcadores(); }};
+    TVistaAdiada FQuadro{this, [this] { PintarMarcadores(); }};
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Controles.h"
+#include "app/RitmoQuadros.h"
 
 #include <QPointer>
 
@@ -31,6 +32,10 @@ public:
     QString MeuLugar() const;
     /// Whether the label of mode 0..3 shows in yellow.
     bool ModoEscolhido(int modo) const;
+    /// Holds the window's paint until the next frame (a burst of room messages paints once).
+    void SegurarPintura() { FQuadro.Marcar(); }
+    /// Paints now what waits for the next frame.
+    void PintarPendentes() { FQuadro.Concluir(); }
 
     // Event handlers.
     void SoldadoClick(int lugar);
@@ -76,4 +81,5 @@ private:
     void FormShow();
     void AcenderLampada(int lugar, int digito);
     std::array<bool, 4> FModoAmarelo{};
+    TVistaAdiada FQuadro{this};
 };

@@ -81,6 +81,9 @@ void TratarMensagem(const QString& texto, const QByteArray& bruto)
         CodigoDesconhecido();
         return;
     }
+    if (m.Entrada->Familia == TFamilia::Sala || m.Entrada->Familia == TFamilia::Partida
+        || m.Entrada->Familia == TFamilia::Cartas)
+        SegurarPinturaDoJogo();
     try {
         (*tratador)(m);
     } catch (const EForaDaTabela&) {

@@ -78,8 +78,9 @@ TEST_F(RitmoQuadros, ConcluirPintaJaESaiDoQuadro)
 
 TEST_F(RitmoQuadros, VistaPadraoSoSeAtualizaNoQuadro)
 {
-    QLabel rotulo;
-    rotulo.show();
+    QWidget janela;
+    QLabel rotulo(&janela);
+    janela.show();
     TVistaAdiada vista(&rotulo);
     vista.Marcar();
     rotulo.setText("um");
@@ -89,4 +90,16 @@ TEST_F(RitmoQuadros, VistaPadraoSoSeAtualizaNoQuadro)
     Quadro();
     EXPECT_TRUE(rotulo.updatesEnabled());
     EXPECT_FALSE(vista.Marcada());
+
+    // A whole window: its controls are held, and one held already stays in its own hold.
+    QLabel outro(&janela);
+    TVistaAdiada daJanela(&janela);
+    vista.Marcar();
+    daJanela.Marcar();
+    EXPECT_TRUE(janela.updatesEnabled());
+    EXPECT_FALSE(outro.updatesEnabled());
+    vista.Concluir();
+    EXPECT_TRUE(rotulo.updatesEnabled());
+    Quadro();
+    EXPECT_TRUE(outro.updatesEnabled());
 }

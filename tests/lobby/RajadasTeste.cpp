@@ -5,6 +5,9 @@
 #include "app/RitmoQuadros.h"
 #include "app/Sessao.h"
 #include "community/Login.h"
+#include "game/EstadoJogo.h"
+#include "game/Mapa.h"
+#include "game/Prepara.h"
 #include "lobby/ChatMetal.h"
 #include "lobby/ChatView.h"
 #include "lobby/IndiceJogadores.h"
@@ -160,6 +163,57 @@ TEST_F(Rajadas, JogadoresChegamTodosEmOrdemComUmaPintura)
     EXPECT_EQ(FrChat->PatenteDoJogador("jog1000"), 61);
     Receber("LisJog 7,1,jog1000,9,20,1,1,10,Jogador");
     EXPECT_EQ(FrChat->PatenteDoJogador("jog1000"), 7);
+}
+
+TEST_F(Rajadas, TabuleiroPintaUmaVezPorQuadroNaDistribuicao)
+{
+    EstadoJogo.JogoAtual = QStringLiteral("G042");
+    Sessao.EmPartida = true;
+    FrMapa->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FrMapa));
+    QString mapa = QStringLiteral("MapJog ");
+    for (int t = 1; t <= NumeroTerritorios; ++t)
+        mapa += QString::number(t % 6 + 1) + QStringLiteral("001");
+    Receber(mapa);
+    Quadro();
+    Quadro();
+    TContadorPinturas noRotulo(FrMapa->ADistribuir);
+    TContadorPinturas noMarcador(FrMapa->ImagemPais(7));
+    TContadorPinturas noChat(FrMapa->ChatInGame->viewport());
+    Quadros = 0;
+    // A turn's distribution, two armies on every territory, with the players talking.
+    Receber(QStringLiteral("TerDir %1").arg(2 * NumeroTerritorios));
+    for (int i = 0; i < 2 * NumeroTerritorios; ++i) {
+        Receber(QStringLiteral("DisExe %1").arg(i % NumeroTerritorios + 1, 2, 10, QLatin1Char('0')));
+        Receber(QStringLiteral("MsgJog Bia,jogada %1").arg(i));
+    }
+    EXPECT_EQ(noRotulo.Pinturas + noMarcador.Pinturas + noChat.Pinturas, 0) << "nothing paints before the frame";
+    EXPECT_EQ(Quadros, 1);
+    EXPECT_FALSE(FrMapa->ADistribuir->updatesEnabled());
+
+    Quadro();
+    EXPECT_TRUE(FrMapa->ADistribuir->updatesEnabled());
+    EXPECT_EQ(noRotulo.Pinturas, 1);
+    EXPECT_EQ(noMarcador.Pinturas, 1);
+    EXPECT_EQ(noChat.Pinturas, 1);
+    EXPECT_EQ(FrMapa->ADistribuir->text(), "00");
+    for (int t = 1; t <= NumeroTerritorios; ++t)
+        ASSERT_EQ(EstadoJogo.Pais(t).Exercitos.toInt(), 3) << t;
+    EXPECT_TRUE(FrMapa->ChatInGame->toPlainText().endsWith(QStringLiteral("jogada %1").arg(2 * NumeroTerritorios - 1)));
+}
+
+TEST_F(Rajadas, SalaPintaUmaVezPorQuadro)
+{
+    Sessao.NaPreparacao = true;
+    FrPrepara->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FrPrepara));
+    TContadorPinturas noChat(FrPrepara->ChatInGame->viewport());
+    for (int i = 0; i < 200; ++i)
+        Receber(QStringLiteral("MsgJog Bia,linha %1").arg(i));
+    EXPECT_EQ(noChat.Pinturas, 0);
+    Quadro();
+    EXPECT_EQ(noChat.Pinturas, 1);
+    EXPECT_EQ(FrPrepara->ChatInGame->blockCount(), 200);
 }
 
 TEST(IndiceJogadores, AchaComoAVarreduraDaLista)
