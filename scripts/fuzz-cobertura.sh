@@ -32,7 +32,7 @@ arquivos() {
     quadros_servidor) echo server/src/Conexao.cpp server/src/Pedido.cpp server/src/Numeracao.cpp src/net/Quadro.cpp ;;
     protocolo_servidor) echo server/src/Lobby.cpp server/src/Moderacao.cpp server/src/Comunidade.cpp \
       server/src/Cadastro.cpp server/src/Contas.cpp server/src/BancoComunidade.cpp server/src/FreioLogin.cpp \
-      server/src/Validacao.cpp ;;
+      server/src/Validacao.cpp server/src/Salas.cpp server/jogo/Partida.cpp server/jogo/Robo.cpp ;;
   esac
 }
 
