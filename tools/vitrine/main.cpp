@@ -5,6 +5,7 @@
 #include "app/Aplicacao.h"
 #include "app/Controles.h"
 #include "app/Janelas.h"
+#include "app/RitmoQuadros.h"
 #include "app/Pausas.h"
 #include "app/Sessao.h"
 #include "app/Windows1252.h"
@@ -40,6 +41,8 @@ void Salvar(QWidget* janela, const QString& arquivo)
     relogio.start();
     while (ComPaginas && relogio.elapsed() < 4000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // What the windows put off to the next frame.
+    RitmoQuadros().Quadro();
     janela->grab().save(arquivo);
 }
 
@@ -143,7 +146,6 @@ int main(int argc, char** argv)
     FrMapa->Atk[1]->setText(QStringLiteral("Moscou"));
     FrMapa->Atk[2]->setText(QStringLiteral("Moscou"));
     FrMapa->ADistribuir->setText(QStringLiteral("00"));
-    FrMapa->PintarPendentes();
     Salvar(FrMapa, saida + QStringLiteral("tabuleiro.png"));
 
     // The card window with a hand of five, two of them chosen.
