@@ -260,9 +260,9 @@ QString ConferirMapa(int ultima)
 }
 
 /// A turn's distribution: "TerDir" with 84 armies to place, then one "DisExe" for each, two on
-/// every territory; 15 turns in a burst, 30 armies more on every territory.
+/// every territory; 40 turns in a burst, 80 armies more on every territory.
 constexpr int DistribuicaoPorTurno = 2 * NumeroTerritorios;
-constexpr int TurnosDeDistribuicao = 15;
+constexpr int TurnosDeDistribuicao = 40;
 
 QByteArray DisExe(int i)
 {
@@ -296,7 +296,7 @@ std::vector<TCenario> Cenarios()
         {"MsgPri", 5000, [](int i) { return "MsgPri " + Nick(i) + ",Ana," + TextoChat(i, 8).replace(',', ""); },
             [] { FrChat->Chat->Limpar(); }, [](int ultima) { return ConferirChat(5000, ultima); }},
         // The board last: it stays open once opened.
-        {"MapJog", 500, MapJog, AbrirTabuleiro, ConferirMapa},
+        {"MapJog", 2000, MapJog, AbrirTabuleiro, ConferirMapa},
         {"DisExe", TurnosDeDistribuicao * (DistribuicaoPorTurno + 1), DisExe,
             [] {
                 AbrirTabuleiro();

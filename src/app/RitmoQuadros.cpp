@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 TRitmoQuadros& RitmoQuadros()
 {
@@ -114,36 +115,56 @@ void TPinturaAdiada::Pintar()
 
 // ---- TVistaAdiada ----
 
+/// Holds the update request Qt posts to a window when one of its controls changes. Until that
+/// request is handled, the window's changed regions add up and no further request is posted.
+class TVistaAdiada::TRetencaoJanela final : public QObject {
+public:
+    explicit TRetencaoJanela(QWidget* janela) { janela->installEventFilter(this); }
+    bool Segurando = false;
+    bool Retido = false; ///< a request came while held
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (!Segurando || evento->type() != QEvent::UpdateRequest)
+            return false;
+        Retido = true;
+        return true;
+    }
+};
+
 TVistaAdiada::TVistaAdiada(QWidget* vista, std::function<void()> antes)
     : FVista(vista)
+    , FJanela(vista->isWindow() ? std::make_unique<TRetencaoJanela>(vista) : nullptr)
     , FPintura([this, antes = std::move(antes)] {
         if (antes)
             antes();
-        for (const QPointer<QWidget>& w : FSeguras)
-            if (w)
-                w->setUpdatesEnabled(true); // also asks for the paint of the whole widget
-        FSeguras.clear();
-        if (FVista && FVista->isVisible())
+        if (!FVista)
+            return;
+        if (FJanela) {
+            FJanela->Segurando = false;
+            if (std::exchange(FJanela->Retido, false)) {
+                QEvent pedido(QEvent::UpdateRequest);
+                QCoreApplication::sendEvent(FVista, &pedido);
+            }
+            return;
+        }
+        FVista->setUpdatesEnabled(true); // also asks for the paint of the whole view
+        if (FVista->isVisible())
             FVista->repaint();
     })
 {
 }
 
+TVistaAdiada::~TVistaAdiada() = default;
+
 void TVistaAdiada::Marcar()
 {
     if (!FPintura.Marcada() && FVista) {
-        // A window's own updates are not switched off: switched on again, the window paints
-        // everything twice. Its controls are held instead (those another hold has not taken).
-        if (FVista->isWindow()) {
-            for (QWidget* w : FVista->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (!w->isWindow() && w->updatesEnabled()) {
-                    w->setUpdatesEnabled(false);
-                    FSeguras.emplace_back(w);
-                }
-        } else {
+        if (FJanela)
+            FJanela->Segurando = true;
+        else
             FVista->setUpdatesEnabled(false);
-            FSeguras.emplace_back(FVista);
-        }
     }
     FPintura.Marcar();
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TPinturaAdiada;
@@ -75,13 +76,19 @@ private:
 class TVistaAdiada {
 public:
     explicit TVistaAdiada(QWidget* vista, std::function<void()> antes = {});
+    ~TVistaAdiada();
+    TVistaAdiada(const TVistaAdiada&) = delete;
+    TVistaAdiada& operator=(const TVistaAdiada&) = delete;
 
     void Marcar();
     bool Marcada() const { return FPintura.Marcada(); }
     void Concluir() { FPintura.Concluir(); }
 
 private:
+    class TRetencaoJanela;
     QPointer<QWidget> FVista;
-    std::vector<QPointer<QWidget>> FSeguras; ///< the widgets whose updates are held
+    /// A window keeps the regions its controls ask to repaint; only its request to paint them
+    /// waits for the frame, so the frame paints just what changed.
+    std::unique_ptr<TRetencaoJanela> FJanela;
     TPinturaAdiada FPintura;
 };

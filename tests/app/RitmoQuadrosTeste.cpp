@@ -2,12 +2,27 @@
 #include "app/RitmoQuadros.h"
 
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
+
+/// Counts the paints a widget receives.
+class TContador : public QObject {
+public:
+    explicit TContador(QWidget* alvo) { alvo->installEventFilter(this); }
+    int Pinturas = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        Pinturas += evento->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 class RitmoQuadros : public ::testing::Test {
 protected:
@@ -91,15 +106,32 @@ TEST_F(RitmoQuadros, VistaPadraoSoSeAtualizaNoQuadro)
     EXPECT_TRUE(rotulo.updatesEnabled());
     EXPECT_FALSE(vista.Marcada());
 
-    // A whole window: its controls are held, and one held already stays in its own hold.
-    QLabel outro(&janela);
-    TVistaAdiada daJanela(&janela);
-    vista.Marcar();
-    daJanela.Marcar();
-    EXPECT_TRUE(janela.updatesEnabled());
-    EXPECT_FALSE(outro.updatesEnabled());
-    vista.Concluir();
-    EXPECT_TRUE(rotulo.updatesEnabled());
+}
+
+TEST_F(RitmoQuadros, JanelaPintaNoQuadroSoOQueMudou)
+{
+    QWidget janela;
+    janela.resize(200, 100);
+    QLabel mudou(&janela);
+    QLabel parado(&janela);
+    parado.move(0, 50);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    TContador noQueMudou(&mudou);
+    TContador noParado(&parado);
+    TVistaAdiada vista(&janela);
+    for (int i = 0; i < 5; ++i) {
+        vista.Marcar();
+        mudou.setText(QString::number(i));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(noQueMudou.Pinturas, 0);
+    EXPECT_TRUE(mudou.updatesEnabled()) << "the controls themselves are not switched off";
     Quadro();
-    EXPECT_TRUE(outro.updatesEnabled());
+    EXPECT_EQ(noQueMudou.Pinturas, 1);
+    EXPECT_EQ(noParado.Pinturas, 0);
+    // Out of a burst the window paints as always.
+    mudou.setText("fim");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(noQueMudou.Pinturas, 2);
 }

@@ -1,6 +1,7 @@
 // Bursts of lobby messages: every change kept and in order, one paint per frame.
 #include "apoio/Ambiente.h"
 
+#include "app/Controles.h"
 #include "app/Janelas.h"
 #include "app/RitmoQuadros.h"
 #include "app/Sessao.h"
@@ -189,10 +190,8 @@ TEST_F(Rajadas, TabuleiroPintaUmaVezPorQuadroNaDistribuicao)
     }
     EXPECT_EQ(noRotulo.Pinturas + noMarcador.Pinturas + noChat.Pinturas, 0) << "nothing paints before the frame";
     EXPECT_EQ(Quadros, 1);
-    EXPECT_FALSE(FrMapa->ADistribuir->updatesEnabled());
 
     Quadro();
-    EXPECT_TRUE(FrMapa->ADistribuir->updatesEnabled());
     EXPECT_EQ(noRotulo.Pinturas, 1);
     EXPECT_EQ(noMarcador.Pinturas, 1);
     EXPECT_EQ(noChat.Pinturas, 1);
