@@ -1,4 +1,5 @@
 // The frame pacer: marks gathered into one paint per view and frame.
+#include "apoio/ContadorPinturas.h"
 #include "app/RitmoQuadros.h"
 
 #include <QLabel>
@@ -9,20 +10,6 @@
 #include <memory>
 
 namespace {
-
-/// Counts the paints a widget receives.
-class TContador : public QObject {
-public:
-    explicit TContador(QWidget* alvo) { alvo->installEventFilter(this); }
-    int Pinturas = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* evento) override
-    {
-        Pinturas += evento->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 class RitmoQuadros : public ::testing::Test {
 protected:
@@ -117,8 +104,8 @@ TEST_F(RitmoQuadros, JanelaPintaNoQuadroSoOQueMudou)
     parado.move(0, 50);
     janela.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
-    TContador noQueMudou(&mudou);
-    TContador noParado(&parado);
+    TContadorPinturas noQueMudou(&mudou);
+    TContadorPinturas noParado(&parado);
     TVistaAdiada vista(&janela);
     for (int i = 0; i < 5; ++i) {
         vista.Marcar();

@@ -1,7 +1,7 @@
 // Bursts of lobby messages: every change kept and in order, one paint per frame.
 #include "apoio/Ambiente.h"
+#include "apoio/ContadorPinturas.h"
 
-#include "app/Controles.h"
 #include "app/Janelas.h"
 #include "app/RitmoQuadros.h"
 #include "app/Sessao.h"
@@ -20,21 +20,6 @@
 #include <random>
 
 namespace {
-
-/// Counts the paints a widget receives.
-class TContadorPinturas : public QObject {
-public:
-    explicit TContadorPinturas(QWidget* alvo) { alvo->installEventFilter(this); }
-    int Pinturas = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::Paint)
-            ++Pinturas;
-        return false;
-    }
-};
 
 class Rajadas : public TAmbiente {
 protected:
