@@ -57,7 +57,7 @@ for alvo in "${alvos[@]}"; do
   # The line of numbers: time adds one saying how the program failed, when it did.
   read -r real usuario sistema < <(grep -E '^[0-9.]+ [0-9.]+ [0-9.]+$' "$pasta/tempo-$alvo.tmp" | tail -n 1) || true
   rm -f "$pasta/tempo-$alvo.tmp"
-  # Several runs of this script on different targets may share the folder.
-  flock "$pasta/tempo.log" -c "echo '$(date -Is) $alvo real=$real cpu=$(awk "BEGIN { print ${usuario:-0} + ${sistema:-0} }")' >> '$pasta/tempo.log'"
+  # One short appended line: runs of this script on other targets may share the log.
+  echo "$(date -Is) $alvo real=$real cpu=$(awk "BEGIN { print ${usuario:-0} + ${sistema:-0} }")" >> "$pasta/tempo.log"
 done
 [ "$falhas" -eq 0 ] || { echo "fuzz: $falhas alvo(s) com achados em $pasta/achados/"; exit 1; }

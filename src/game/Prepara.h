@@ -34,8 +34,6 @@ public:
     bool ModoEscolhido(int modo) const;
     /// Holds the window's paint until the next frame (a burst of room messages paints once).
     void SegurarPintura() { FQuadro.Marcar(); }
-    /// Paints now what waits for the next frame.
-    void PintarPendentes() { FQuadro.Concluir(); }
 
     // Event handlers.
     void SoldadoClick(int lugar);
